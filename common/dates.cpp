@@ -64,6 +64,48 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The text with the full-width digits, "／" and the ideographic blank an input method gives turned into their
+// half-width characters; other characters are kept as they are.
+std::string Half_Width_Date_Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        // U+FF10 to U+FF19 and U+FF0F are EF BC 90 to EF BC 99 and EF BC 8F; U+3000 is E3 80 80.
+        if (rest.size() >= 3 && rest.substr(0, 2) == "\xEF\xBC") {
+            const auto last = static_cast<unsigned char>(rest[2]);
+            if (last >= 0x90 && last <= 0x99) {
+                out += static_cast<char>('0' + (last - 0x90));
+                i += 3;
+                continue;
+            }
+            if (last == 0x8F) {
+                out += '/';
+                i += 3;
+                continue;
+            }
+        }
+        if (rest.substr(0, 3) == "\xE3\x80\x80") {
+            out += ' ';
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+// Reads exactly `count` digits at `pos`.
+bool Take_Digits(std::string_view text, std::size_t& pos, std::size_t count, int& value) {
+    if (text.size() - pos < count) return false;
+    value = 0;
+    for (std::size_t end = pos + count; pos < end; ++pos) {
+        if (!Is_Digit(text[pos])) return false;
+        value = value * 10 + (text[pos] - '0');
+    }
+    return true;
+}
+
 }  // namespace
 
 bool Is_Valid_Date(int year, int month, int day) {
@@ -124,6 +166,30 @@ std::optional<double> Parse_Date(std::string_view text) {
     auto t = Parse_Time(rest);
     if (!t) return std::nullopt;
     return serial + *t / 86400.0;
+}
+
+// date      = year "/" month-day "/" month-day | year two-digits two-digits
+// year      = four digits
+// month-day = one or two digits
+std::optional<Ymd> Typed_Date(std::string_view typed) {
+    const std::string half = Half_Width_Date_Text(typed);
+    const std::string_view text = Trim(half);
+    std::size_t pos = 0;
+    Ymd d;
+    if (!Take_Digits(text, pos, 4, d.year)) return std::nullopt;
+    if (pos < text.size() && text[pos] != '/') {
+        if (text.size() != 8 || !Take_Digits(text, pos, 2, d.month) || !Take_Digits(text, pos, 2, d.day))
+            return std::nullopt;
+    } else {
+        for (int* part : {&d.month, &d.day}) {
+            if (pos >= text.size() || text[pos] != '/') return std::nullopt;
+            const std::size_t start = ++pos;
+            if (!Take_Number(text, pos, *part) || pos - start > 2) return std::nullopt;
+        }
+        if (pos != text.size()) return std::nullopt;
+    }
+    if (!Is_Valid_Date(d.year, d.month, d.day)) return std::nullopt;
+    return d;
 }
 
 Ymd Today_Parts() {

@@ -27,6 +27,10 @@ std::string Date_File_Text(double serial);
 // Reads "yyyy/mm/dd" (also "yyyy-mm-dd", with an optional " h:mm[:ss]") or a time alone; nothing when the
 // text names no calendar date.
 std::optional<double> Parse_Date(std::string_view text);
+// A date as the estimator types it into a date box: "yyyy/mm/dd" (a month or day of one digit too) or
+// "yyyymmdd", the digits and "／" the input method gives full-width read as the half-width ones, blanks
+// around it left out; nothing when the text names no calendar date, such as "2027/02/30" or "2027/03/1731".
+std::optional<Ymd> Typed_Date(std::string_view text);
 
 // Today's date as a day number (local time), and its parts.
 double Today();

@@ -417,14 +417,20 @@ void frmMain::Connect_Header_Edits() {
     store(txtGIti, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Location; });
     store(txtGGai, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Summary; });
     store(txtGTei, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Submit_To; });
-    auto store_date = [this](Date_Picker* picker, auto member) {
+    auto store_date = [this](Date_Picker* picker, const char* title, auto member) {
+        picker->Set_Refusal([this, title](Date_Picker* refused, const QString& message) {
+            dialogs_.Warning(refused, message, title);
+        });
         connect(picker, &Date_Picker::Date_Changed, this, [this, picker, member] {
             if (!filling_) member(session_.model) = picker->Date_Text();
         });
     };
-    store_date(dtpGKo[0], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_From; });
-    store_date(dtpGKo[1], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_To; });
-    store_date(dtpGDay, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Issue_Date; });
+    store_date(dtpGKo[0], "工期",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_From; });
+    store_date(dtpGKo[1], "工期",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_To; });
+    store_date(dtpGDay, "日付",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Issue_Date; });
 }
 
 bool frmMain::Form_Load() {
@@ -822,6 +828,7 @@ bool frmMain::Adjustment_Entered() {
 }
 
 bool frmMain::Enter_Typed() {
+    if (!valkaro::platform::Settle_Date_Boxes(this)) return false;
     // Every showing of the box (the view, a recalculation, a refusal) leaves it unmodified: a modified box
     // holds what the estimator typed since.
     if (!txtMkin->isModified()) return true;

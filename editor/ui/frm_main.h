@@ -99,9 +99,10 @@ class frmMain : public QMainWindow {
     // The adjustment box left with Enter or Tab. False when its text was refused: that was told, and the box
     // shows the adjustment in force again.
     bool Adjustment_Entered();
-    // An adjustment typed into its box and not yet entered is entered as Enter enters it, before the window
-    // writes the statement, hands it on (to an editor, a workbook, a dialog) or closes. False when the text
-    // was refused: the command stops there and the window stays on the box.
+    // The header dates typed and not yet taken are taken (Settle_Date_Boxes), and an adjustment typed into
+    // its box and not yet entered is entered as Enter enters it, before the window writes the statement,
+    // hands it on (to an editor, a workbook, a dialog) or closes. False when a text was refused: the command
+    // stops there and the window stays on the box.
     bool Enter_Typed();
 
     // Valkaro's close request: what was typed into the editor windows and not yet entered is entered first

@@ -161,6 +161,7 @@ Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QW
     layout->addLayout(buttons);
 
     Refuse_Quotes_In(this);
+    Tell_Refused_Dates_In(this);
     if (g_.Project_State == 2) Exit_Data();
 }
 
@@ -260,8 +261,9 @@ void Data_input::Exit_Data() {
 
 void Data_input::Command1_Click(int index) {
     if (index == 0) {
-        // A click on the button need not take the focus from the box typed into; a text refused now stops
-        // OK, the window staying on the box.
+        // A click on the button need not take the focus from the box typed into; a date or a figure refused
+        // now stops OK, the window staying on its box.
+        if (!platform::Settle_Date_Boxes(this)) return;
         if (!platform::Settle_Number_Boxes(this)) return;
         Save_Data();
         if (enable_project_) enable_project_();

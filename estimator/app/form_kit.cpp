@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/app/dialogs.h"
+#include "platform/desktop/date_picker.h"
 #include "platform/desktop/number_box.h"
 #include "platform/desktop/text_box.h"
 
@@ -55,8 +56,18 @@ void Take_Numbers(QLineEdit* box) {
 }
 
 void Refuse_Quotes_In(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // The box inside a date picker holds what the picker reads as a date, and refuses what is none.
+        if (qobject_cast<platform::Date_Picker*>(box->parentWidget())) continue;
         if (!platform::Takes_Numbers(box)) platform::Refuse_Quotes(box, Refused);
+    }
+}
+
+void Tell_Refused_Dates_In(QWidget* window) {
+    for (platform::Date_Picker* picker : window->findChildren<platform::Date_Picker*>())
+        picker->Set_Refusal([](platform::Date_Picker* refused, const QString& message) {
+            Form_Dialogs().Warning(refused, message, Caption_Of(refused));
+        });
 }
 
 void Ime_Off(QLineEdit* box) {

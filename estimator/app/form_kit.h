@@ -41,6 +41,9 @@ void Ime_Off(QLineEdit* box);
 // file cannot keep in a text, with a message titled by the window's caption through Form_Dialogs(); the box
 // keeps what it held (platform/desktop/text_box.h). A number box refuses it as no number already.
 void Refuse_Quotes_In(QWidget* window);
+// Every date picker of `window` tells a typed text that is no date with a message titled by the window's
+// caption through Form_Dialogs() (platform/desktop/date_picker.h).
+void Tell_Refused_Dates_In(QWidget* window);
 // The items in order, none chosen.
 void Fill_List(QComboBox* box, std::span<const std::string_view> items);
 

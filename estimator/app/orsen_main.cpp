@@ -46,6 +46,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/date_picker.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/number_box.h"
 #include "platform/process/process.h"
@@ -836,6 +837,7 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
 orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
     if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
+    if (new_form_ && !platform::Settle_Date_Boxes(new_form_)) return Save_Outcome::Refused;
     // The header form stores as it closes; what it shows now is saved too.
     if (new_form_) new_form_->Save_Data();
     const QString proposed =
@@ -931,6 +933,7 @@ std::string orsen_main::Project_Text_Shown() {
     const auto kept = std::make_unique<Global_Block>(g_);
     for (const auto& [name, form] : forms_)
         if (form && !form->Is_Unloaded()) form->Store();
+    if (new_form_) platform::Settle_Date_Boxes(new_form_);
     if (new_form_) new_form_->Save_Data();
     app::Work_Flag_Set(g_);
     std::string text = Project_Text(g_);

@@ -73,6 +73,7 @@ orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWid
     connect(command1_[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(command1_[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     Refuse_Quotes_In(this);
+    Tell_Refused_Dates_In(this);
     if (g_.Project_State == 2) setWindowTitle("データ読込");
     // The boxes show what the header holds, for a new project too (its period is the day it was made, its
     // date none): closing the form with OK stores only what the estimator changed, never a date of its own.
@@ -115,6 +116,8 @@ void orsen_new::Exit_Data() {
 
 void orsen_new::Command1_Click(int index) {
     if (index == 0) {
+        // A date typed and refused keeps the form open on its box, with nothing stored.
+        if (!platform::Settle_Date_Boxes(this)) return;
         Save_Data();
         if (enable_project_) enable_project_();
     } else {
@@ -125,6 +128,8 @@ void orsen_new::Command1_Click(int index) {
 }
 
 void orsen_new::closeEvent(QCloseEvent* e) {
+    // Closed another way than by its buttons: a refused date is told and the date the box kept is stored.
+    if (!cancelled_) platform::Settle_Date_Boxes(this);
     if (!cancelled_) Save_Data();
     e->accept();
 }

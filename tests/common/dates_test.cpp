@@ -45,4 +45,47 @@ TEST(Dates, ParseAcceptsWhatTheFilesHoldAndNothingElse) {
         EXPECT_EQ(Parse_Date(Date_File_Text(serial)), serial);
 }
 
+// What the estimator types into a date box: the date typed, in either form and with the digits the input
+// method gives, or nothing for a text that names no date (never a date made from part of it).
+TEST(Dates, ATypedDateIsTheDateTypedOrNone) {
+    struct Case {
+        const char* typed;
+        int year, month, day;  // year 0: no date
+    };
+    const Case cases[] = {
+        {"2027/03/31", 2027, 3, 31},
+        {"2027/3/5", 2027, 3, 5},
+        {"20270331", 2027, 3, 31},
+        {" 2027/01/05 ", 2027, 1, 5},
+        {"２０２７／０３／３１", 2027, 3, 31},
+        {"２０２７０１０５", 2027, 1, 5},
+        {"\u30002027/03/31\u3000", 2027, 3, 31},  // ideographic blanks around it
+        {"2028/02/29", 2028, 2, 29},
+        {"2027/02/30", 0, 0, 0},
+        {"2027/03/1731", 0, 0, 0},
+        {"2027/03/", 0, 0, 0},
+        {"2027/03", 0, 0, 0},
+        {"2026/01//05", 0, 0, 0},
+        {"2027-03-31", 0, 0, 0},
+        {"27/03/31", 0, 0, 0},
+        {"202703310", 0, 0, 0},
+        {"2027033", 0, 0, 0},
+        {"2027/003/31", 0, 0, 0},
+        {"2027/13/01", 0, 0, 0},
+        {"0000/01/01", 0, 0, 0},
+        {"abc", 0, 0, 0},
+        {"2027/03/31x", 0, 0, 0},
+        {"", 0, 0, 0},
+        {"２０２７．０３．３１", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Ymd> d = Typed_Date(c.typed);
+        ASSERT_EQ(d.has_value(), c.year != 0) << c.typed;
+        if (!d) continue;
+        EXPECT_EQ(d->year, c.year) << c.typed;
+        EXPECT_EQ(d->month, c.month) << c.typed;
+        EXPECT_EQ(d->day, c.day) << c.typed;
+    }
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/return_on_boxes.h"
+#include "support/typed_dates.h"
 #include "support/typed_numbers.h"
 
 using namespace editor_session;
@@ -494,6 +495,72 @@ TEST(FrmMain, HeaderEditsGoIntoTheModel) {
     e.w->dtpGDay->Clear_Date();
     EXPECT_EQ(m.Statement_Head.Issue_Date, "");
     EXPECT_EQ(e.w->dtpGDay->text().trimmed(), "");
+}
+
+// A way nimboEdit writes its statement while the focus is still in a header date typed into: ファイル >
+// 上書保存, ファイル > 終了, the window's close box and the close Valkaro asks for. `write` is true when the
+// window closed (for the save: when nothing was refused).
+struct Header_Write {
+    const char* name;
+    std::function<bool(Session&)> write;
+};
+
+const std::vector<Header_Write>& Every_Header_Write() {
+    static const std::vector<Header_Write> ways = {
+        {"上書保存",
+         [](Session& e) {
+             e.w->Menu("mnuFileSave")->trigger();
+             return e.answers.warnings.empty();
+         }},
+        {"終了",
+         [](Session& e) {
+             e.w->Menu("mnuFileExit")->trigger();
+             return !e.w->isVisible();
+         }},
+        {"the close box", [](Session& e) { return e.w->close(); }},
+        {"the close request", [](Session& e) { return e.w->Close_Request(); }},
+    };
+    return ways;
+}
+
+// The dates typed, never entered by Enter or by leaving the picker, are what each way writes.
+TEST(FrmMain, HeaderDatesTypedAndNotYetEnteredAreWhatTheStatementIsWrittenWith) {
+    for (const Header_Write& how : Every_Header_Write()) {
+        SCOPED_TRACE(how.name);
+        Session e;
+        ASSERT_TRUE(e.loaded);
+        test_support::Type_Keys(e.w->dtpGKo[0], "2027/03/31");
+        test_support::Type_Keys(e.w->dtpGKo[1], "20280331");
+        test_support::Type_By_Input_Method(e.w->dtpGDay, "２０２７／０５／０１");
+        EXPECT_TRUE(how.write(e));
+        editor::Estimate_Model written;
+        ASSERT_TRUE(editor::Estimate_File_Read(e.data_file, written).ok);
+        EXPECT_EQ(written.Statement_Head.Period_From, "2027/03/31");
+        EXPECT_EQ(written.Statement_Head.Period_To, "2028/03/31");
+        EXPECT_EQ(written.Statement_Head.Issue_Date, "2027/05/01");
+        EXPECT_TRUE(e.answers.warnings.empty());
+    }
+}
+
+// A typed text that is no date is refused, named, before anything is written: the file stays as it was and
+// the window stays open on the picker, which shows the date it held.
+TEST(FrmMain, AHeaderDateThatIsNoDateStopsEveryWriteAndTheWindowStaysOpen) {
+    for (const Header_Write& how : Every_Header_Write()) {
+        SCOPED_TRACE(how.name);
+        Session e;
+        ASSERT_TRUE(e.loaded);
+        const std::string held = e.w->dtpGDay->Date_Text();
+        const std::string bytes = e.Data_Bytes();
+        test_support::Type_Keys(e.w->dtpGDay, "2027/03/1731");
+        EXPECT_FALSE(how.write(e));
+        ASSERT_EQ(e.answers.warnings.size(), 1u);
+        EXPECT_EQ(e.answers.warnings[0], valkaro::platform::Not_A_Date_Text("2027/03/1731"));
+        EXPECT_EQ(e.answers.titles.back(), "日付");
+        EXPECT_EQ(e.Data_Bytes(), bytes);
+        EXPECT_TRUE(e.w->isVisible());
+        EXPECT_EQ(e.w->dtpGDay->Date_Text(), held);
+        EXPECT_EQ(e.s->model.Statement_Head.Issue_Date, held);
+    }
 }
 
 TEST(FrmMain, OpenElsewhereThenCloseWritesThatStatementIntoTheDataFolder) {

@@ -1,8 +1,8 @@
 // Pictures of the main window at 1024×768, kept beside the tests for a person to look at (they are not
 // compared with anything): the sample project's tree opened out, the travel-cost calculator and the labour
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
-// program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
-// the whole screen, the message boxes over the window.
+// program wrote a moment ago; the header form with a date typed, and one refused. Under a display of its
+// own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is the whole screen, the message boxes over the window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -31,6 +31,7 @@
 #include "support/edited_result.h"
 #include "support/other_user.h"
 #include "support/steady_reads.h"
+#include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
 #include "valkaro_session.h"
 
@@ -604,6 +605,31 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
     EXPECT_EQ(test_support::Read_Bytes(table), before);
     EXPECT_EQ(figure->text(), shown);
     EXPECT_EQ(s.w->focusWidget(), figure);
+}
+
+// The header form with a date typed and not yet taken, the same form after ＯＫ met a date that is none (its
+// picker showing again the date it held, the form open), and the message that names the text.
+TEST(ValkaroScreenshots, TheHeaderFormWithADateTypedAndOneRefused) {
+    Session s;
+    s.w->File_new();
+    valkaro::app::orsen_new* form = s.w->New_Form();
+    ASSERT_TRUE(form);
+    form->Text1(0)->setText("橋梁補修詳細設計");
+    form->DTPicker(1)->Show_Day(QDate(2026, 4, 1));
+    form->DTPicker(2)->Show_Day(QDate(2027, 3, 19));
+    form->DTPicker(3)->setFocus();
+    test_support::Type_Keys(form->DTPicker(3), "2027/03/31");
+    Save(s.w.get(), "valkaro_header_date_typed.png");
+    EXPECT_EQ(form->DTPicker(3)->text(), "2027/03/31");
+
+    test_support::Type_Keys(form->DTPicker(2), "2027/02/30");
+    form->Command1(0)->click();
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    ASSERT_EQ(s.w->New_Form(), form);
+    Save(s.w.get(), "valkaro_header_date_refused_form.png");
+    Save_Box("valkaro_header_date_refused.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(form, s.answers.warnings[0], s.answers.titles[0]);
+    });
 }
 
 // The open project's own adjustment, saved nowhere, asked about in place of the start question before its
