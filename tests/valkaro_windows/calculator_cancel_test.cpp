@@ -580,6 +580,17 @@ void Choose_Stay(QWidget* dialog) {
     }
 }
 
+// The dialog opened on its sample from its form shown, the soil calculator on its stay page.
+QPointer<QWidget> Opened(Session& s, const Dialog& dialog) {
+    s.Open_Sample(dialog.project);
+    s.w->Show_Form(dialog.form);
+    Settle();
+    QPointer<QWidget> shown = dialog.open(*s.w);
+    Settle();
+    if (shown) Choose_Stay(shown);
+    return shown;
+}
+
 // The first number box the dialog shows.
 QLineEdit* First_Number_Box(QWidget* dialog) {
     for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
@@ -608,14 +619,9 @@ TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
                          (mouse ? " clicked" : " pressed in place"));
             const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
             Session s;
-            s.Open_Sample(dialog.project);
-            s.w->Show_Form(dialog.form);
-            Settle();
-            QPointer<QWidget> shown = dialog.open(*s.w);
+            QPointer<QWidget> shown = Opened(s, dialog);
             ASSERT_TRUE(shown);
-            Settle();
             shown->activateWindow();
-            Choose_Stay(shown);
             QLineEdit* box = First_Number_Box(shown);
             ASSERT_TRUE(box);
             const std::vector<QString> before = Shown_Texts(shown);
@@ -647,14 +653,9 @@ TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
 TEST(CalculatorCancel, ACalculatorReadsGroupedAndFullWidthFiguresAsTheyShow) {
     const auto totals = [](const Dialog& dialog, const QString& fare) {
         Session s;
-        s.Open_Sample(dialog.project);
-        s.w->Show_Form(dialog.form);
-        Settle();
-        QPointer<QWidget> shown = dialog.open(*s.w);
+        QPointer<QWidget> shown = Opened(s, dialog);
         EXPECT_TRUE(shown);
         if (!shown) return std::vector<QString>{};
-        Settle();
-        Choose_Stay(shown);
         QLineEdit* days = shown->findChild<QLineEdit*>("Text5(0)");
         QLineEdit* box = shown->findChild<QLineEdit*>("Text2");
         EXPECT_TRUE(days && box);
