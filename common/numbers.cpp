@@ -567,7 +567,38 @@ std::string Plain_Number_Text(double value) { return General_Text(value, 15); }
 
 std::string Plain_Single_Text(float value) { return General_Text(static_cast<double>(value), 7); }
 
-std::optional<double> Typed_Number(std::string_view text) {
+std::string Half_Width_Figures(std::string_view text) {
+    std::string half;
+    half.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        if (i + 2 < text.size() && byte(0) == 0xEF && byte(1) == 0xBC) {
+            // U+FF0C to U+FF19: "，", "－", "．", "／" (not a figure) and "０" to "９".
+            const unsigned char last = byte(2);
+            if ((last >= 0x8C && last <= 0x8E) || (last >= 0x90 && last <= 0x99)) {
+                half += static_cast<char>(last - 0x8C + ',');
+                i += 2;
+                continue;
+            }
+        } else if (i + 2 < text.size() && byte(0) == 0xE2 && byte(1) == 0x88 && byte(2) == 0x92) {
+            half += '-';  // U+2212
+            i += 2;
+            continue;
+        }
+        half += text[i];
+    }
+    return half;
+}
+
+std::optional<double> Typed_Number(std::string_view typed) {
+    // Only a text with bytes beyond ASCII can hold a full-width figure.
+    std::string half;
+    std::string_view text = typed;
+    if (std::any_of(typed.begin(), typed.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        half = Half_Width_Figures(typed);
+        text = half;
+    }
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     std::string plain;

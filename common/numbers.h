@@ -59,9 +59,15 @@ std::string Plain_Single_Text(float value);
 
 // The number an estimator typed into a box: blanks around it, an optional sign, digits that may be
 // grouped by "," in threes as amounts are shown ("1,200", "-12,345.5"), an optional fraction and exponent.
-// Nothing for any other text, so that a form can refuse it where it was typed: an empty text, letters,
-// "1x", "1,2" (no grouping), a number that is not finite.
+// Digits, point, comma and minus typed full-width, as the input method gives them, are the half-width ones
+// ("１９００００", "８．８８", "－１，２００"). Nothing for any other text, so that a form can refuse it
+// where it was typed: an empty text, letters, "1x", "1,2" (no grouping), "7.77.", a number that is not
+// finite. What a file holds is never read this way: a full-width digit there is damage.
 std::optional<double> Typed_Number(std::string_view text);
+// The text with the full-width digits, point, comma and minus that Typed_Number takes (the minus as
+// "－" U+FF0D or as the minus sign "−" U+2212, which some input methods give for it) put as the half-width
+// ones; every other character stays as it is. "１，２００円" is "1,200円".
+std::string Half_Width_Figures(std::string_view text);
 
 // A number as it is written into a spreadsheet formula: up to 15 significant digits in plain digits,
 // never with an exponent ("1000000", "0.00001", "-2.5").

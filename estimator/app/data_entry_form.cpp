@@ -98,6 +98,7 @@ void Data_Entry_Form::Build_Frame() {
         b->setObjectName(QString("Command1(%1)").arg(i));
         const int index = static_cast<int>(i);
         connect(b, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        if (spec_.buttons[i].role != Button_Role::Cancel) platform::Stores_Figures(b);
         grid->addWidget(b, index / 2, index % 2);
         command1_.push_back(b);
     }
@@ -172,7 +173,9 @@ void Data_Entry_Form::Command1_Click(int index) {
         Unload();
         return;
     }
-    Store();
+    // A text refused now stops the button: nothing is stored and the form stays, on the box.
+    if (!platform::Settle_Number_Boxes(this)) return;
+    Save_Data();
     Data_Form_Frame* frame = Frame();
     if (frame) frame->Work_Flag_And_Tree_Check_Set();
     const std::string_view target = role == Button_Role::Next   ? spec_.next

@@ -4,6 +4,7 @@
 // the form beside the work-item tree, announces it in Current_Form_Code, marks its tree path, steps to its
 // neighbours, chains its text boxes on Enter, and stores the record on every way of closing except Cancel,
 // which stores nothing; before it stores, a text typed into a number box that is not a number is refused.
+// A refusal stops the form's own next, back and end: nothing is stored and the form stays open, on the box.
 #pragma once
 
 #include <QWidget>
@@ -150,8 +151,8 @@ class Data_Entry_Form : public QWidget {
     // Records to controls, and controls to records.
     virtual void Exit_Data() = 0;
     virtual void Save_Data() = 0;
-    // What closing the form (other than by Cancel) stores, the form staying open: a typed text that is not a
-    // number is refused first, then Save_Data.
+    // What another command stores of the form (a save of the project), the form staying open: a typed text
+    // that is not a number is refused first, the box keeping its figure, then Save_Data.
     void Store();
 
     // The load step: placement, the key into Current_Form_Code, the records into the controls when a project

@@ -150,6 +150,7 @@ Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QW
         Command1[i]->setObjectName(QString("Command1_%1").arg(i));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
+    platform::Stores_Figures(Command1[0]);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1[0]);
@@ -260,9 +261,10 @@ void Data_input::Exit_Data() {
 
 void Data_input::Command1_Click(int index) {
     if (index == 0) {
+        // A click on the button need not take the focus from the box typed into; a date or a figure refused
+        // now stops OK, the window staying on its box.
         if (!platform::Settle_Date_Boxes(this)) return;
-        // A click on the button need not take the focus from the box typed into.
-        platform::Settle_Number_Boxes(this);
+        if (!platform::Settle_Number_Boxes(this)) return;
         Save_Data();
         if (enable_project_) enable_project_();
     }

@@ -48,6 +48,7 @@
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/date_picker.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/number_box.h"
 #include "platform/process/process.h"
 
 namespace valkaro::app {
@@ -400,6 +401,12 @@ void orsen_main::Unload_Form(std::string_view form) {
     forms_.erase(std::string(form));
 }
 
+bool orsen_main::Open_Form_Settled() {
+    for (const auto& [name, form] : forms_)
+        if (form && !form->Is_Unloaded() && !platform::Settle_Number_Boxes(form)) return false;
+    return true;
+}
+
 void orsen_main::Show_Form(std::string_view form) {
     if (Data_Entry_Form* f = Loaded_Form(form)) {
         if (!f->Is_Unloaded()) {
@@ -585,13 +592,13 @@ void orsen_main::Run_Toolbar(std::string_view key) {
             Show_Window("Help_main");
             break;
         case Toolbar_Action::Previous:
-            nav_.Form_Prev();
+            if (Open_Form_Settled()) nav_.Form_Prev();
             break;
         case Toolbar_Action::Next:
-            nav_.Form_Next();
+            if (Open_Form_Settled()) nav_.Form_Next();
             break;
         case Toolbar_Action::Close_Form:
-            nav_.Form_Close();
+            if (Open_Form_Settled()) nav_.Form_Close();
             break;
         default:
             break;
@@ -1213,6 +1220,7 @@ void orsen_main::Key_Tick() {
     const bool down =
         held_keys_.count(Qt::Key_Down) || held_keys_.count(Qt::Key_PageDown) || pressed_direction_ > 0;
     pressed_direction_ = 0;
+    if ((up || down) && !Open_Form_Settled()) return;
     if (up)
         nav_.Form_Prev();
     else if (down)

@@ -163,6 +163,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // Shows the header form orsen_new in place of an open one.
     void Show_Header_Form();
     void Close_Header_Form();
+    // The open data-entry form's number boxes settled as the toolbar's 戻る, 次へ or 終了 (or the keys that
+    // step) leave it: false when one refused its text, the form staying open on that box with nothing stored.
+    bool Open_Form_Settled();
     // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
     void Enable_Project_Commands(std::span<const std::string_view> menus);
     // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Declined: another

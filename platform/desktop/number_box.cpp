@@ -1,11 +1,14 @@
 #include "platform/desktop/number_box.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 #include "common/numbers.h"
@@ -43,7 +46,10 @@ class Number_Guard : public QObject {
         typed_ = false;
         const QString text = box_->text();
         if (Number_Text_Kept(text, empty_allowed_)) {
-            kept_ = text;
+            // Shown as it was read: a full-width figure becomes the half-width one in the box too.
+            const QString half = QString::fromStdString(common::Half_Width_Figures(text.toStdString()));
+            if (half != text) box_->setText(half);
+            kept_ = half;
             return true;
         }
         // The box shows its kept text before the message takes the focus, so nothing is refused twice.
@@ -65,8 +71,24 @@ Number_Guard* Guard_Of(const QLineEdit* box) {
     return box->findChild<Number_Guard*>("Number_Guard", Qt::FindDirectChildrenOnly);
 }
 
+constexpr const char* Stores_Figures_Property = "valkaro_stores_figures";
+
+// The window a control stands on: its top-level window, or the sub-window of the main window's area.
+const QWidget* Window_Of(const QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<const QMdiSubWindow*>(w)) w = w->parentWidget();
+    return w;
+}
+
+// A button that stores the figures of the window `box` stands on.
+bool Stores_Figures_Of(const QWidget* w, const QLineEdit* box) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && button->property(Stores_Figures_Property).toBool() &&
+           Window_Of(button) == Window_Of(box);
+}
+
 // Sees the keys and focus changes of every box before the box's own filters do, so that a form's Enter
-// chain, which takes the key, never passes over a typed text.
+// chain, which takes the key, never passes over a typed text; and the presses of the buttons that store,
+// so that a press whose focus change refused a text is not taken as a click.
 class Number_Box_Watcher : public QObject {
   public:
     using QObject::QObject;
@@ -74,6 +96,12 @@ class Number_Box_Watcher : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            // The button has the press only after the focus went to it, and its click comes with the release.
+            if (!stopped_ || watched != stopped_) return false;
+            stopped_ = nullptr;
+            return true;
+        }
         if (type != QEvent::FocusOut && type != QEvent::KeyPress) return false;
         auto* box = qobject_cast<QLineEdit*>(watched);
         Number_Guard* guard = box ? Guard_Of(box) : nullptr;
@@ -81,13 +109,30 @@ class Number_Box_Watcher : public QObject {
         if (type == QEvent::FocusOut) {
             // A menu over the box or another window coming up leaves the estimator typing in it.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) guard->Settle();
+            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+            // The focus has gone where it goes before the box is told it left.
+            QWidget* taking = QApplication::focusWidget();
+            if (!guard->Settle() && reason == Qt::MouseFocusReason && Stores_Figures_Of(taking, box))
+                Stop_Press(taking, box);
         } else {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) guard->Settle();
+            // Neither the form's Enter chain nor a dialog's default button takes a refused Enter.
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !guard->Settle()) return true;
         }
         return false;
     }
+
+  private:
+    // The press on `button` that is on its way is stopped, and `box` takes the focus back once it has gone.
+    void Stop_Press(QWidget* button, QLineEdit* box) {
+        stopped_ = button;
+        QTimer::singleShot(0, this, [this, held = QPointer<QLineEdit>(box)] {
+            stopped_ = nullptr;
+            if (held) held->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
+    QPointer<QWidget> stopped_;
 };
 
 void Watch_Number_Boxes() {
@@ -125,13 +170,19 @@ bool Settle_Number_Box(const QLineEdit* box) {
 }
 
 bool Settle_Number_Boxes(QWidget* root) {
-    bool all_kept = true;
+    QPointer<QLineEdit> refused;
     // A refusal's message may run an event loop: boxes that went meanwhile are passed over.
     const QList<QLineEdit*> boxes = root->findChildren<QLineEdit*>();
     std::vector<QPointer<QLineEdit>> held(boxes.begin(), boxes.end());
     for (const QPointer<QLineEdit>& box : held)
-        if (box) all_kept = Settle_Number_Box(box) && all_kept;
-    return all_kept;
+        if (box && !Settle_Number_Box(box) && !refused) refused = box;
+    if (refused) refused->setFocus(Qt::OtherFocusReason);
+    return !refused;
+}
+
+void Stores_Figures(QAbstractButton* button) {
+    button->setProperty(Stores_Figures_Property, true);
+    Watch_Number_Boxes();
 }
 
 }  // namespace valkaro::platform

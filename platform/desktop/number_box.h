@@ -1,13 +1,17 @@
 // Boxes that take a number. What the estimator types into one is kept only when it is a number as
-// common::Typed_Number reads it ("1,200" is 1200): any other text is refused where it was typed, with a
-// message that names it, and the box shows again the text it held before, so no record ever takes the
-// refused text as 0 or as the number it begins with. Texts the program puts into a box are its own and are
-// never refused.
+// common::Typed_Number reads it ("1,200" is 1200, "１９００００" 190000): the box then shows it with
+// half-width figures, so whatever reads or keeps its text takes the figure the estimator typed. Any other
+// text is refused where it was typed, with a message that names it, and the box shows again the text it
+// held before, so no record ever takes the refused text as 0 or as the number it begins with. A refusal
+// stops what the estimator did to leave the box: the Enter does nothing further, and a button that stores
+// the window's figures (Stores_Figures) is not pressed, the box keeping the focus. Texts the program puts
+// into a box are its own and are never refused.
 #pragma once
 
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -29,8 +33,14 @@ bool Takes_Numbers(const QLineEdit* box);
 // to be refused. What reads a box's number calls it first, since a window can be closed or stored without
 // the focus leaving the box typed into.
 bool Settle_Number_Box(const QLineEdit* box);
-// The same for every box under `root`, in their order on the window.
+// The same for every box under `root`, in their order on the window; the first box that refused its text
+// takes the focus. A button that stores the window's figures calls it first and stores nothing, and
+// leaves the window open, when it returns false.
 bool Settle_Number_Boxes(QWidget* root);
+
+// Marks `button` as one whose click stores what the boxes of its window hold (ＯＫ, 次へ, 戻る, 終了): when
+// the estimator presses it while a box holds a text it then refuses, the press goes no further.
+void Stores_Figures(QAbstractButton* button);
 
 // The text is one that a box taking numbers keeps.
 bool Number_Text_Kept(const QString& text, bool empty_allowed);

@@ -93,8 +93,9 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     EXPECT_EQ(Plain_Single_Text(0), "0");
 }
 
-// What an estimator types into a number box: grouped digits read as the number they show; anything that
-// is not one number is nothing, never 0 or a prefix.
+// What an estimator types into a number box: grouped digits read as the number they show, digits, point,
+// comma and minus typed full-width as the half-width ones; anything that is not one number is nothing,
+// never 0 or a prefix.
 TEST(NumberText, TypedNumbersTakeGroupedDigitsAndRefuseTheRest) {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"1,200", 1200},       {"1200", 1200},       {" 1,234,567 ", 1234567}, {"-12,345.5", -12345.5},
@@ -103,9 +104,25 @@ TEST(NumberText, TypedNumbersTakeGroupedDigitsAndRefuseTheRest) {
         {" ", std::nullopt},   {"-", std::nullopt},   {"1,2", std::nullopt},  {"12,34", std::nullopt},
         {"1234,567", std::nullopt}, {",123", std::nullopt}, {"1,,200", std::nullopt}, {"1e300", 1e300},
         {"1e999", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
-        {"１２００", std::nullopt}, {"1 200", std::nullopt},
+        {"1 200", std::nullopt},
+        // Full-width, as the input method gives them; the minus also as the minus sign U+2212.
+        {"１２００", 1200}, {"１９００００", 190000}, {"８．８８", 8.88}, {"１，２００", 1200},
+        {"－１，２３４．５", -1234.5}, {"−５", -5}, {"１2.5", 12.5}, {" ７ ", 7}, {"１ｅ３", std::nullopt},
+        {"７，７７", std::nullopt}, {"７．７７．", std::nullopt}, {"8.88ｍ", std::nullopt},
+        {"ー５", std::nullopt}, {"＋５", std::nullopt}, {"１／２", std::nullopt}, {"　７", std::nullopt},
+        {"7,77", std::nullopt}, {"7.77.", std::nullopt}, {"1e400", std::nullopt},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(Typed_Number(text), value) << "「" << text << "」";
+}
+
+// The figures of a typed text put half-width, the rest as it stands: what a box shows of what it kept.
+TEST(NumberText, FullWidthFiguresAreHalfWidth) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"０１２３４５６７８９", "0123456789"}, {"１，２００円", "1,200円"}, {"－５", "-5"}, {"−５", "-5"},
+        {"８．８８", "8.88"}, {"ー５＋／ｅ　", "ー5＋／ｅ　"}, {"１２m", "12m"}, {"", ""},
+        {"\xEF\xBC", "\xEF\xBC"}, {"\xE2\x88", "\xE2\x88"},
+    };
+    for (const auto& [text, half] : cases) EXPECT_EQ(Half_Width_Figures(text), half) << "「" << text << "」";
 }
 
 // Numbers written into formulas: plain digits at any size, never an exponent a spreadsheet would have to

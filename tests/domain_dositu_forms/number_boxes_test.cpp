@@ -50,8 +50,8 @@ TEST(DosituNumberBoxes, AnExtraItemAmountKeepsItsTextOrRefusesIt) {
             EXPECT_EQ(g.DOSI_JYOKEN_2.S1[3], "交通誘導員");
             if (t.number) {
                 EXPECT_TRUE(typed.messages.empty());
-                EXPECT_EQ(typed.shown, t.text);
-                EXPECT_EQ(g.DOSI_JYOKEN_2.S1[4], std::string(t.text));
+                EXPECT_EQ(typed.shown, t.Shown());
+                EXPECT_EQ(g.DOSI_JYOKEN_2.S1[4], std::string(t.Shown()));
             } else {
                 EXPECT_EQ(typed.messages, std::vector<QString>{test_support::Not_A_Number_Message(t.text)});
                 EXPECT_EQ(typed.titles, std::vector<QString>{Caption});

@@ -20,7 +20,7 @@ TEST(SokuNumberBoxes, TheAmountBoxKeepsNumbersAndRefusesTheRest) {
                 g, "Data_soku_jyoken", "Text1(1)", t.text, enter);
             if (t.number) {
                 EXPECT_TRUE(typed.messages.empty());
-                EXPECT_EQ(typed.shown, t.text);
+                EXPECT_EQ(typed.shown, t.Shown());
                 EXPECT_EQ(g.JYOKEN.D1[5], *t.number);
             } else {
                 EXPECT_EQ(typed.messages, std::vector<QString>{test_support::Not_A_Number_Message(t.text)});

@@ -58,7 +58,8 @@ TEST(KPerPercentage, TakesOneNumberOnly) {
              {"abc", std::nullopt},
              {"10%", std::nullopt},
              {"1,000", 1000},  // grouped digits read as the number they show
-             {"１００", std::nullopt},
+             {"１００", 100},  // full-width digits, as the input method gives them
+             {"５０％", std::nullopt},
              {"1000000", 1000000},
              {"-1000000", -1000000},
              {"1000001", std::nullopt},

@@ -213,13 +213,14 @@ TEST(QuantityPercentage, CancelAndATextThatIsNoNumberChangeNothing) {
     const std::string file = e.Data_Bytes();
     const auto before = Man_Days(e.s->model);
     When_Shown<dlgKPer>([&](dlgKPer& k) {
-        k.txtPer->setText("５０");
+        k.txtPer->setText("５０％");
         k.cmdOK->click();
         // The dialog stays open and says why.
         EXPECT_TRUE(k.isVisible());
         ASSERT_FALSE(e.answers.warnings.empty());
-        EXPECT_EQ(e.answers.warnings.back(),
-                  QString::fromUtf8("数量「５０」は数値ではありません。パーセントを数値で入力して下さい。"));
+        EXPECT_EQ(
+            e.answers.warnings.back(),
+            QString::fromUtf8("数量「５０％」は数値ではありません。パーセントを数値で入力して下さい。"));
         k.txtPer->setText("200");
         k.cmdCancel->click();
     });

@@ -1,5 +1,5 @@
 // The project-properties form and the database settings forms: what they store, what Cancel keeps, the
-// look-ups, "Drive.ini" and the settings file.
+// look-ups, "Drive.ini" and the settings file; an amount typed full-width, and one its OK refuses.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/dates.h"
 #include "estimator/app/data_db_jisya.h"
@@ -20,6 +21,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
+#include "support/typed_into_boxes.h"
 
 using namespace frame_fixture;
 
@@ -94,6 +96,57 @@ TEST(ProjectProperties, ACleanRecordsDatesShowAsTheyAreAndOkFillsInNone) {
     EXPECT_EQ(c.Contract_Date_3, 0);
     EXPECT_EQ(c.Contract_Date_4, day);
     EXPECT_EQ(f.g->Project_Header.Header_Texts[2], "");
+}
+
+// 積算金額 typed over, and OK clicked (the focus going from the box to it) or pressed in place: a figure
+// typed full-width is stored as that figure; a text that is no number stops OK, nothing stored, the window
+// open on the box.
+TEST(ProjectProperties, AnAmountTypedFullWidthIsStoredAndARefusedOneStopsOk) {
+    struct Case {
+        const char* typed;
+        bool mouse;
+        std::optional<std::int32_t> stored;  // nothing: refused
+    };
+    const Case cases[] = {
+        {"１２０，０００", true, 120000},
+        {"１２０，０００", false, 120000},
+        {"7,77", true, {}},
+        {"7,77", false, {}},
+        {"1e400", true, {}},
+        {"7.77.", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.mouse ? " clicked" : " pressed in place"));
+        Input_Form t;
+        // The refusal is told through the forms' dialogs: the case's own while it runs.
+        struct Told_Here {
+            valkaro::app::Dialogs& kept = valkaro::app::Form_Dialogs();
+            explicit Told_Here(valkaro::app::Dialogs& d) { valkaro::app::Set_Form_Dialogs(d); }
+            ~Told_Here() { valkaro::app::Set_Form_Dialogs(kept); }
+        } told_here(t.f.answers);
+        t.c().Estimate_Amount = 1234;
+        t.form->Exit_Data();
+        t.form->show();
+        t.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t.form.get()));
+        QLineEdit* box = t.form->Text1[1];
+        box->setFocus(Qt::OtherFocusReason);
+        test_support::Type_Over(box, QString::fromUtf8(c.typed));
+        const std::size_t told = t.f.answers.messages.size();
+        if (c.mouse)
+            QTest::mouseClick(t.form->Command1[0], Qt::LeftButton);
+        else
+            t.form->Command1[0]->click();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(t.enabled, c.stored.has_value());
+        EXPECT_EQ(t.c().Estimate_Amount, c.stored.value_or(1234));
+        EXPECT_EQ(t.form->isVisible(), !c.stored);
+        if (!c.stored) {
+            EXPECT_EQ(t.f.answers.messages.size(), told + 1);
+            EXPECT_EQ(box->text(), "1234");
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+    }
 }
 
 TEST(ProjectProperties, ContractorRowsAndTheWinner) {

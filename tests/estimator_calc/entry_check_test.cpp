@@ -65,8 +65,8 @@ TEST_F(Entry_Check, ARefusedEntryLeavesNothingForTheNext) {
     EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries.size(), 3u);
 }
 
-// The one reader of typed amounts: grouped digits, with "円" after them or not, are the number; any other
-// text is none, and nothing typed is 0.
+// The one reader of typed amounts: grouped digits, with "円" after them or not, are the number, typed
+// full-width as well; any other text is none, and nothing typed is 0.
 TEST(Typed_Amount, ReadsDigitsWithOrWithoutYenAndRefusesTheRest) {
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"8000円", 8000},
@@ -80,7 +80,9 @@ TEST(Typed_Amount, ReadsDigitsWithOrWithoutYenAndRefusesTheRest) {
         {"円", std::nullopt},
         {" 円", std::nullopt},
         {"8,00円", std::nullopt},
-        {"８０００円", std::nullopt},
+        {"８０００円", 8000},
+        {"８，０００円", 8000},
+        {"８，００円", std::nullopt},
         {"8000円円", std::nullopt},
         {"円8000", std::nullopt},
         {"", 0},

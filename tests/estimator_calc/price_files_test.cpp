@@ -647,7 +647,10 @@ TEST_F(Price_File_Test, WholeNumberCells) {
                           {"12,34", std::nullopt},
                           {"1x", std::nullopt},
                           {"3000000000", std::nullopt},
-                          {"2147483647", 2147483647}};
+                          {"2147483647", 2147483647},
+                          {"１，５００", 1500},
+                          {"－７", -7},
+                          {"１，２", std::nullopt}};
     for (const Case& c : cases) EXPECT_EQ(Whole_Number_Cell(c.text), c.value) << c.text;
 }
 

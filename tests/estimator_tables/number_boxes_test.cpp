@@ -2,11 +2,28 @@
 // of the soil editor): OK stores the number shown ("1,200" is 1200, a quantity field without its grouping);
 // a text that is not a number is refused where it was typed, with a message titled by the window's caption,
 // and neither the box nor the table takes it. A box left empty is no figure: OK refuses it and stores
-// nothing.
+// nothing. In one editor of each family, a figure typed full-width is that figure, and a refused text stops
+// OK: nothing is stored, asked or written, and the window stays on the box.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+
+#include "common/numbers.h"
 #include "editor_test_support.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
+#include "estimator/tables/forms/data_buka_gesui.h"
+#include "estimator/tables/forms/data_buka_hosyou.h"
+#include "estimator/tables/forms/data_buka_jiki.h"
+#include "estimator/tables/forms/data_buka_koen.h"
+#include "estimator/tables/forms/data_buka_norin_dositu.h"
+#include "estimator/tables/forms/data_buka_norin_sekkei.h"
+#include "estimator/tables/forms/data_buka_norin_soku.h"
+#include "estimator/tables/forms/data_buka_norin_soku17.h"
+#include "estimator/tables/forms/data_buka_sekkei.h"
+#include "estimator/tables/forms/data_buka_soku.h"
+#include "estimator/tables/forms/data_buka_suido.h"
+#include "platform/desktop/number_box.h"
 #include "support/typed_into_boxes.h"
 
 using namespace valkaro;
@@ -110,11 +127,171 @@ TEST_F(Soil_Boxes, AMaterialQuantityKeepsNumbersWithoutTheirGrouping) {
             EXPECT_EQ(typed.table.Material_Fields[1][4], before);
         } else if (t.number) {
             EXPECT_TRUE(typed.refusals.empty());
-            EXPECT_EQ(typed.table.Material_Fields[1][4],
-                      std::string(t.text) == "1,200" ? "1200" : std::string(t.text));
+            std::string kept = t.Shown();  // a quantity field as typed, without its grouping
+            std::erase(kept, ',');
+            EXPECT_EQ(typed.table.Material_Fields[1][4], kept);
         } else {
             EXPECT_EQ(typed.refusals, std::vector<QString>{test_support::Not_A_Number_Message(t.text)});
             EXPECT_EQ(typed.table.Material_Fields[1][4], before);
+        }
+    }
+}
+
+// An editor of each family, the folder and agricultural edition its standard tables come from, and the
+// fixture put where its first table stands when the shipped tables hold none of its own.
+struct Family {
+    const char* name;
+    std::function<std::unique_ptr<Labour_Table_Editor>(Global_Block&)> make;
+    const char* set = "roro17";
+    int agri_edition = 17;
+    const char* fixture = nullptr;  // nullptr: the shipped tables
+};
+template <class E>
+std::function<std::unique_ptr<Labour_Table_Editor>(Global_Block&)> Make() {
+    return [](Global_Block& g) { return std::make_unique<E>(g); };
+}
+const Family Families[] = {
+    {"測量", Make<Data_buka_soku>()},
+    {"設計", Make<Data_buka_sekkei>()},
+    {"地質", Make<Data_buka_dositu>()},
+    {"下水道", Make<Data_buka_gesui>()},
+    {"公園", Make<Data_buka_koen>()},
+    {"水道", Make<Data_buka_suido>()},
+    {"磁気探査", Make<Data_buka_jiki>()},
+    {"補償", Make<Data_buka_hosyou>()},
+    {"農林測量（17年度より前）", Make<Data_buka_norin_soku>(), "roro16", 16, "agri_v1.bug"},
+    {"農林測量", Make<Data_buka_norin_soku17>()},
+    {"農林設計", Make<Data_buka_norin_sekkei>(), "roro17", 17, "short18_v2.bug"},
+    {"農林地質", Make<Data_buka_norin_dositu>(), "roro17", 17, "full_v1.bug"},
+};
+
+// The family's editor, shown and active, on the first table of its lists that stands in its folder.
+struct Shown_Editor : With_App {
+    explicit Shown_Editor(const Family& f) : family(f) {
+        fs::create_directories(folder.Table(f.set, ""));
+        if (!f.fixture)
+            for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17"))
+                fs::copy_file(entry.path(), folder.Table("roro17", entry.path().filename().string()));
+        g.Initial_Settings.Edition_Setting() = 17;
+        g.Initial_Settings.Agri_Edition_Setting() = static_cast<std::int16_t>(f.agri_edition);
+        editor = f.make(g);
+        question.Attach(*editor);
+        editor->Report_Refusal = [this](const QString&, const QString& message) {
+            refusals.push_back(message);
+        };
+        Choose(editor->Combo2, 0);
+        for (int w = 0; w < editor->Combo1[2]->count() && name.empty(); ++w) {
+            Choose(editor->Combo1[2], w);
+            for (int k = 0; k < editor->Combo1[0]->count() && name.empty(); ++k) {
+                Choose(editor->Combo1[0], k);
+                for (int c = 0; c < editor->Combo1[1]->count() && name.empty(); ++c) {
+                    Choose(editor->Combo1[1], c);
+                    if (editor->Shown_File().empty()) continue;
+                    const fs::path table = folder.Table(f.set, editor->Shown_File());
+                    if (!fs::exists(table)) {
+                        if (!f.fixture) continue;
+                        folder.Put(f.fixture, f.set, editor->Shown_File());
+                    }
+                    name = editor->Shown_File();
+                    content = c;
+                    before = folder.Bytes(f.set, name);
+                }
+            }
+        }
+        EXPECT_FALSE(name.empty());
+    }
+    // The table read again as it stood, and the first figure box that shows a figure above 0.
+    QLineEdit* Read_Again() {
+        std::ofstream(folder.Table(family.set, name), std::ios::binary) << before;
+        Choose(editor->Combo1[1], content);
+        editor->show();
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+        for (QLineEdit* box : editor->findChildren<QLineEdit*>()) {
+            const std::optional<double> figure = common::Typed_Number(box->text().toStdString());
+            if (valkaro::platform::Takes_Numbers(box) && box->isVisibleTo(editor.get()) && figure &&
+                *figure > 0)
+                return box;
+        }
+        ADD_FAILURE() << "no figure shown";
+        return nullptr;
+    }
+    const Family& family;
+    Program_Folder folder;
+    Global_Block g;
+    std::unique_ptr<Labour_Table_Editor> editor;
+    Question question;
+    std::vector<QString> refusals;
+    std::string name, before;
+    int content = 0;
+};
+
+// What OK did after `typed` went over the figure, OK clicked with the mouse (the focus going from the box to
+// the button) or pressed where the focus stays in the box.
+struct Ok_Outcome {
+    std::string written;  // the table's bytes afterwards
+    int asked = 0;
+    QString shown, status;
+    std::vector<QString> refusals;
+    bool open = false, focus_in_box = false;
+};
+Ok_Outcome Press_Ok(Shown_Editor& e, const QString& typed, bool mouse) {
+    QLineEdit* box = e.Read_Again();
+    Ok_Outcome out;
+    if (!box) return out;
+    e.question.asked = 0;
+    e.refusals.clear();
+    box->setFocus(Qt::OtherFocusReason);
+    test_support::Type_Over(box, typed);
+    if (mouse)
+        QTest::mouseClick(e.editor->Command1[0], Qt::LeftButton);
+    else
+        e.editor->Command1[0]->click();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    out.written = e.folder.Bytes(e.family.set, e.name);
+    out.asked = e.question.asked;
+    out.shown = box->text();
+    out.status = e.editor->Status_Text();
+    out.refusals = e.refusals;
+    out.open = e.editor->isVisible();
+    out.focus_in_box = QApplication::focusWidget() == box;
+    return out;
+}
+
+TEST(TableEditorNumberBoxes, OneEditorOfEachFamilyTakesFullWidthFiguresAndStopsAtARefusal) {
+    const char* const full_width[] = {"８．８８", "１，２００"};
+    const char* const refused[] = {"7,77", "7.77.", "1e400", "８．８８ｍ"};
+    for (const Family& f : Families) {
+        SCOPED_TRACE(f.name);
+        Shown_Editor e(f);
+        if (e.name.empty()) continue;
+        SCOPED_TRACE(e.name);
+        for (const bool mouse : {true, false}) {
+            SCOPED_TRACE(mouse ? "clicked" : "pressed in place");
+            for (const char* text : full_width) {
+                SCOPED_TRACE(text);
+                const Ok_Outcome half =
+                    Press_Ok(e, QString::fromStdString(common::Half_Width_Figures(text)), mouse);
+                const Ok_Outcome typed = Press_Ok(e, QString::fromUtf8(text), mouse);
+                EXPECT_NE(half.written, e.before);
+                EXPECT_EQ(typed.written, half.written);
+                EXPECT_EQ(typed.asked, 1);
+                EXPECT_TRUE(typed.refusals.empty());
+                EXPECT_TRUE(typed.status.contains("を書き込みました")) << typed.status.toStdString();
+            }
+            for (const char* text : refused) {
+                SCOPED_TRACE(text);
+                const QString shown = e.Read_Again()->text();
+                const Ok_Outcome typed = Press_Ok(e, QString::fromUtf8(text), mouse);
+                EXPECT_EQ(typed.written, e.before);
+                EXPECT_EQ(typed.asked, 0);
+                EXPECT_EQ(typed.refusals,
+                          std::vector<QString>{test_support::Not_A_Number_Message(QString::fromUtf8(text))});
+                EXPECT_FALSE(typed.status.contains("を書き込みました")) << typed.status.toStdString();
+                EXPECT_EQ(typed.shown, shown);
+                EXPECT_TRUE(typed.open);
+                EXPECT_TRUE(typed.focus_in_box);
+            }
         }
     }
 }

@@ -2,7 +2,9 @@
 // box, after 計算 or with a box turned over, it leaves the project and the form that opened it as they stood
 // when it opened: saved, the project file is byte for byte what the project saves without it. The travel-cost
 // calculator hands the total it computed to the conditions form on ＯＫ, whichever of the two conditions
-// forms opened it, and whether that form stays open, is left (終了) or is left and shown again meanwhile.
+// forms opened it, and whether that form stays open, is left (終了) or is left and shown again meanwhile. A
+// text a number box of a calculator or dialog refuses stops the button that stores or hands on its figures,
+// and a calculator reads a figure typed grouped or full-width as the figure it shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,7 +32,9 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
 #include "estimator/domains/suido/forms/data_suido_kaisaku.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/number_box.h"
 #include "support/earlier_project_file.h"
+#include "support/typed_into_boxes.h"
 #include "valkaro_session.h"
 
 namespace calculator_cancel {
@@ -85,7 +91,8 @@ const std::string& Saved_Without_Dialog(const char* project, const char* form,
 }
 
 // A calculator or correction dialog: the sample that uses it, the form that opens it, how it is opened from
-// that form shown, its キャンセル and its ＯＫ (none for a window that hands nothing on).
+// that form shown, its キャンセル and its ＯＫ (none for a window that hands nothing on), and the buttons
+// that store or hand on what its number boxes hold.
 struct Dialog {
     const char* name;
     const char* project;
@@ -93,6 +100,7 @@ struct Dialog {
     std::function<QWidget*(orsen_main&)> open;
     const char* cancel;
     const char* ok;
+    std::vector<const char*> stores = {};
 };
 
 // The travel-cost calculator of a conditions form, opened by its 旅費交通費計算.
@@ -133,12 +141,27 @@ std::vector<Dialog> Calculators_And_Dialogs() {
     using valkaro::norin_sekkei::Waterworks_Kind;
     using valkaro::sekkei::Mon_Row_Kind;
     std::vector<Dialog> dialogs = {
-        {"測量の旅費交通費", "サンプル測量.ork", "Data_soku_jyoken",
-         Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"), "Command2(1)", "Command2(0)"},
-        {"農林測量の旅費交通費", "サンプル農林測量.ork", "Data_norin_sokU_jyoken",
-         Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"), "Command2(1)", "Command2(0)"},
-        {"地質の旅費交通費", "サンプル地質.ork", "Data_dositu_jyoken",
-         Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"), "Command2(1)", "Command2(0)"},
+        {"測量の旅費交通費",
+         "サンプル測量.ork",
+         "Data_soku_jyoken",
+         Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"),
+         "Command2(1)",
+         "Command2(0)",
+         {"Command1", "Command2(0)"}},
+        {"農林測量の旅費交通費",
+         "サンプル農林測量.ork",
+         "Data_norin_sokU_jyoken",
+         Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"),
+         "Command2(1)",
+         "Command2(0)",
+         {"Command1", "Command2(0)"}},
+        {"地質の旅費交通費",
+         "サンプル地質.ork",
+         "Data_dositu_jyoken",
+         Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"),
+         "Command2(1)",
+         "Command2(0)",
+         {"Command1", "Command2(0)"}},
         {"道路設計 補正入力", "サンプル測量.ork", "Data_sekkei_douro",
          [](orsen_main& w) {
              static_cast<valkaro::sekkei::Data_sekkei_douro*>(w.Loaded_Form("Data_sekkei_douro"))
@@ -171,22 +194,30 @@ std::vector<Dialog> Calculators_And_Dialogs() {
     for (int k = 0; k < valkaro::norin_sekkei::Waterworks_Kind_Count; ++k)
         dialogs.push_back({"水路工 補正入力", "サンプル農林測量.ork", "Data_norin_sekkei_suiro",
                            Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)", "Command1(0)"});
-    dialogs.push_back({"下水道 詳細設計 補正", "サンプル下水道.ork", "Data_gesui_syosai",
+    dialogs.push_back({"下水道 詳細設計 補正",
+                       "サンプル下水道.ork",
+                       "Data_gesui_syosai",
                        [](orsen_main& w) -> QWidget* {
                            auto* form = static_cast<valkaro::gesui::Data_gesui_syosai*>(
                                w.Loaded_Form("Data_gesui_syosai"));
                            form->Command4_Click(0);
                            return form->Hosei();
                        },
-                       "Command1(1)", "Command1(0)"});
-    dialogs.push_back({"水道 開削 補正", "サンプル水道.ork", "Data_suido_kaisaku",
+                       "Command1(1)",
+                       "Command1(0)",
+                       {"Command1(0)"}});
+    dialogs.push_back({"水道 開削 補正",
+                       "サンプル水道.ork",
+                       "Data_suido_kaisaku",
                        [](orsen_main& w) -> QWidget* {
                            auto* form = static_cast<valkaro::suido::Data_suido_kaisaku*>(
                                w.Loaded_Form("Data_suido_kaisaku"));
                            form->Command3_Click(0);
                            return form->Hosei_Dialog();
                        },
-                       "Command1(1)", "Command1(0)"});
+                       "Command1(1)",
+                       "Command1(0)",
+                       {"Command1(0)"}});
     dialogs.push_back({"データ印刷", "サンプル測量.ork", "Data_soku_jyoken",
                        [](orsen_main& w) {
                            w.File_print();
@@ -530,6 +561,126 @@ TEST(CalculatorCancel, AnAmountTypedOverTheComputedTotalStays) {
         Settle();
         EXPECT_EQ(sample->record(*s.g), std::pair(200000.0, 1.0));
     }
+}
+
+// What a window shows in its boxes and labels, in their order.
+std::vector<QString> Shown_Texts(const QWidget* window) {
+    std::vector<QString> texts;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) texts.push_back(box->text());
+    for (const QLabel* label : window->findChildren<QLabel*>()) texts.push_back(label->text());
+    return texts;
+}
+
+// The soil travel calculator opens with neither way of working chosen, its boxes shut: its stay page is
+// chosen, as the estimator would. Other dialogs have no such choice.
+void Choose_Stay(QWidget* dialog) {
+    if (auto* stay = dialog->findChild<QRadioButton*>("Option2(1)")) {
+        stay->click();
+        Settle();
+    }
+}
+
+// The dialog opened on its sample from its form shown, the soil calculator on its stay page.
+QPointer<QWidget> Opened(Session& s, const Dialog& dialog) {
+    s.Open_Sample(dialog.project);
+    s.w->Show_Form(dialog.form);
+    Settle();
+    QPointer<QWidget> shown = dialog.open(*s.w);
+    Settle();
+    if (shown) Choose_Stay(shown);
+    return shown;
+}
+
+// The first number box the dialog shows.
+QLineEdit* First_Number_Box(QWidget* dialog) {
+    for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+        if (valkaro::platform::Takes_Numbers(box) && box->isVisible() && box->isEnabled()) return box;
+    return nullptr;
+}
+
+// Each button of `dialog` that stores or hands on figures, clicked with the mouse (the focus going from the
+// box to the button) and pressed where the focus stays in the box.
+std::vector<std::pair<const char*, bool>> Presses_Of(const Dialog& dialog) {
+    std::vector<std::pair<const char*, bool>> presses;
+    for (const char* button : dialog.stores)
+        for (const bool mouse : {true, false}) presses.emplace_back(button, mouse);
+    return presses;
+}
+
+// Every calculator and correction dialog with boxes that take numbers, each button that stores or hands on
+// their figures (計算, ＯＫ) clicked or pressed while a box holds a text it refuses: the button is stopped.
+// The dialog stays open on the box, shows what it showed, hands nothing to the form that opened it, and
+// closed by キャンセル leaves the project as it saves without the dialog.
+TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
+    int checked = 0;
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        for (const auto& [button, mouse] : Presses_Of(dialog)) {
+            SCOPED_TRACE(std::string(dialog.name) + ", " + button +
+                         (mouse ? " clicked" : " pressed in place"));
+            const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
+            Session s;
+            QPointer<QWidget> shown = Opened(s, dialog);
+            ASSERT_TRUE(shown);
+            shown->activateWindow();
+            QLineEdit* box = First_Number_Box(shown);
+            ASSERT_TRUE(box);
+            const std::vector<QString> before = Shown_Texts(shown);
+            const std::vector<QString> form_before = Shown_Texts(s.w->Loaded_Form(dialog.form));
+            box->setFocus(Qt::OtherFocusReason);
+            test_support::Type_Over(box, "7.77.");
+            s.answers.warnings.clear();
+            if (mouse)
+                QTest::mouseClick(Button(shown, button), Qt::LeftButton);
+            else
+                Button(shown, button)->click();
+            Settle();
+            ASSERT_TRUE(shown && shown->isVisible()) << "closed";
+            EXPECT_EQ(s.answers.warnings, std::vector<QString>{test_support::Not_A_Number_Message("7.77.")});
+            EXPECT_EQ(shown->focusWidget(), box);
+            EXPECT_EQ(Shown_Texts(shown), before);
+            EXPECT_EQ(Shown_Texts(s.w->Loaded_Form(dialog.form)), form_before);
+            Button(shown, dialog.cancel)->click();
+            Settle();
+            EXPECT_TRUE(Saved(s, dialog.project) == without) << "the project file changed";
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 16);
+}
+
+// A one-way fare typed into a travel calculator grouped or full-width, as the estimator may type it, is the
+// figure it shows: 計算 over three days of the first class gives the totals the plain digits give.
+TEST(CalculatorCancel, ACalculatorReadsGroupedAndFullWidthFiguresAsTheyShow) {
+    const auto totals = [](const Dialog& dialog, const QString& fare) {
+        Session s;
+        QPointer<QWidget> shown = Opened(s, dialog);
+        EXPECT_TRUE(shown);
+        if (!shown) return std::vector<QString>{};
+        QLineEdit* days = shown->findChild<QLineEdit*>("Text5(0)");
+        QLineEdit* box = shown->findChild<QLineEdit*>("Text2");
+        EXPECT_TRUE(days && box);
+        if (!days || !box) return std::vector<QString>{};
+        test_support::Type_Over(days, "3");
+        test_support::Type_Over(box, fare);
+        Button(shown, "Command1")->click();
+        Settle();
+        std::vector<QString> labels;
+        for (const QLabel* label : shown->findChildren<QLabel*>()) labels.push_back(label->text());
+        Button(shown, dialog.cancel)->click();
+        Settle();
+        return labels;
+    };
+    int checked = 0;
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        if (dialog.stores.size() != 2) continue;  // the travel calculators, with 計算
+        SCOPED_TRACE(dialog.name);
+        const std::vector<QString> plain = totals(dialog, "2095");
+        EXPECT_NE(totals(dialog, "4190"), plain) << "the fare is no part of the total";
+        for (const char* typed : {"2,095", "２，０９５", "２０９５"})
+            EXPECT_EQ(totals(dialog, QString::fromUtf8(typed)), plain) << typed;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
 }
 
 }  // namespace calculator_cancel

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "estimator/project/project_file.h"
 #include "support/earlier_project_file.h"
 #include "support/temp_folder.h"
+#include "support/typed_into_boxes.h"
 #include "valkaro_session.h"
 
 namespace {
@@ -310,5 +312,61 @@ TEST(ProjectWindows, AnOpenCancelledKeptOrRefusedLeavesThemAsTheyWere) {
         ASSERT_TRUE(conditions) << "the conditions form was closed";
         EXPECT_EQ(conditions->findChild<QLineEdit*>("Text1(0)")->text(), typed_title);
         EXPECT_EQ(s.answers.warnings.size(), c.refused ? 1u : 0u);
+    }
+}
+
+// The main window's 戻る, 次へ and 終了 step from the open data-entry form as the form's own buttons do, and
+// are the only ones of the forms that have none (water supply, magnetic exploration, compensation, site
+// work): a text a number box of the form refuses stops them. The form stays open on the box, its record
+// takes nothing and no other form opens; a figure typed full-width goes on as the figure it shows.
+TEST(ProjectWindows, TheToolbarsStepsStopAtARefusedFigure) {
+    struct Case {
+        const char* project;
+        const char* form;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"サンプル水道.ork", "Data_suido_haisui", "Text1(0)"},
+        {"サンプル磁気探査.ork", "Data_jiki_main", "Text1(6)"},
+        {"サンプル補償調査.ork", "Data_hosyou_tate", "Text1(0)"},
+        {"サンプル現場技術.ork", "Data_sekou_input", "Text1(0)"},
+        {"サンプル測量.ork", "Data_soku_jyoken", "Text1(2)"},
+    };
+    for (const Case& c : cases) {
+        for (const char* step : {"戻る", "次へ", "終了"}) {
+            SCOPED_TRACE(std::string(c.form) + " " + step);
+            Session s;
+            s.Open_Sample(c.project);
+            s.w->Show_Form(c.form);
+            QApplication::processEvents();
+            QPointer<valkaro::app::Data_Entry_Form> form = s.w->Loaded_Form(c.form);
+            ASSERT_TRUE(form);
+            QLineEdit* box = form->findChild<QLineEdit*>(c.box);
+            ASSERT_TRUE(box);
+            const std::string code = s.g->Current_Form_Code;
+            const std::string record = valkaro::Project_Text(*s.g);
+            const QString kept = box->text();
+            box->setFocus(Qt::OtherFocusReason);
+            test_support::Type_Over(box, "7.77.");
+            s.answers.warnings.clear();
+            s.w->Run_Toolbar(step);
+            QApplication::processEvents();
+            EXPECT_EQ(s.answers.warnings, std::vector<QString>{test_support::Not_A_Number_Message("7.77.")});
+            ASSERT_TRUE(form && !form->Is_Unloaded()) << "the form was closed";
+            EXPECT_EQ(s.g->Current_Form_Code, code);
+            EXPECT_EQ(box->text(), kept);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_TRUE(valkaro::Project_Text(*s.g) == record) << "the record took the text";
+
+            test_support::Type_Over(box, "１，２３４");
+            s.answers.warnings.clear();
+            s.w->Run_Toolbar(step);
+            QApplication::processEvents();
+            EXPECT_TRUE(s.answers.warnings.empty());
+            if (form && !form->Is_Unloaded())  // 戻る on the first form of the sequence leaves it open
+                EXPECT_EQ(box->text(), "1,234");
+            else
+                EXPECT_TRUE(valkaro::Project_Text(*s.g) != record) << "the figure was not stored";
+        }
     }
 }

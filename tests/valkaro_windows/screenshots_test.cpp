@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -26,11 +27,13 @@
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "estimator/tables/forms/data_buka_dositu.h"
 #include "platform/process/process.h"
 #include "support/edited_result.h"
 #include "support/other_user.h"
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
+#include "support/typed_into_boxes.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -617,6 +620,58 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     EXPECT_FALSE(s.g->Project_Result_Version.exists);
     Save_Box("valkaro_copy_not_its_own.png",
              [&] { valkaro::app::Standard_Dialogs().Warning(s.w.get(), not_its, "データ読込"); });
+}
+
+// A figure the estimator typed that is no number stops the button pressed: the conditions form's 終了 and
+// the soil table editor's ＯＫ leave the window open on the box, nothing stored or written, and the refusal
+// is told where it was typed.
+TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
+    Session s;
+    s.Open_Sample();
+    s.w->Run_Menu_Item("Data_so_jyoken");
+    auto* conditions = s.w->Loaded_Form("Data_soku_jyoken");
+    ASSERT_TRUE(conditions);
+    QLineEdit* travel = conditions->findChild<QLineEdit*>("Text1(2)");
+    ASSERT_TRUE(travel);
+    const QString amount = travel->text();
+    travel->setFocus();
+    test_support::Type_Over(travel, "１８５，００");
+    s.answers.warnings.clear();
+    QTest::mouseClick(conditions->Command1(2), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(s.answers.warnings, std::vector<QString>{test_support::Not_A_Number_Message("１８５，００")});
+    EXPECT_EQ(s.w->Loaded_Form("Data_soku_jyoken"), conditions);
+    EXPECT_EQ(travel->text(), amount);
+    EXPECT_EQ(s.w->focusWidget(), travel);
+    Save_Box("valkaro_refused_figure_form.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(travel, s.answers.warnings[0], conditions->windowTitle());
+    });
+
+    s.w->Run_Menu_Item("main_dositu");
+    auto* editor = s.w->findChild<valkaro::tables::Data_buka_dositu*>();
+    ASSERT_TRUE(editor);
+    for (auto [list, index] :
+         {std::pair{editor->Combo2, 0}, {editor->Combo1[2], 3}, {editor->Combo1[1], 0}}) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    ASSERT_EQ(editor->Shown_File(), "DOSIA-00.bug");
+    const fs::path table = s.Data().parent_path() / "roro17" / "DOSIA-00.bug";
+    const std::string before = test_support::Read_Bytes(table);
+    QLineEdit* figure = editor->findChild<QLineEdit*>("Text3");
+    ASSERT_TRUE(figure);
+    const QString shown = figure->text();
+    figure->setFocus();
+    test_support::Type_Over(figure, "７．７７．");
+    int asked = 0;
+    editor->Ask_Overwrite = [&asked](const QString&, const QString&) { return ++asked > 0; };
+    Save_Box("valkaro_refused_figure_table_editor.png",
+             [&] { QTest::mouseClick(editor->Command1[0], Qt::LeftButton); });
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(test_support::Read_Bytes(table), before);
+    EXPECT_EQ(figure->text(), shown);
+    EXPECT_EQ(s.w->focusWidget(), figure);
 }
 
 // The header form with a date typed and not yet taken, the same form after ＯＫ met a date that is none (its

@@ -22,8 +22,9 @@ constexpr std::size_t I(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// A box's figure as the estimator typed it ("1,200" is 1200, "１２００" too); 0 for an empty box.
 double V(const std::string& text) {
-    return common::Val(text);
+    return common::Typed_Number(text).value_or(0);
 }
 
 // Per class: unit-price code, daily allowance, stay tier rates, and the label of its formula text.

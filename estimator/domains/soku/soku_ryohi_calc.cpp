@@ -16,8 +16,9 @@ constexpr std::array<std::string_view, 4> Codes = {"S002", "S003", "S004", "S005
 constexpr std::array<std::string_view, 4> Formula_Labels = {
     "測量主任技師 = ", "測量技師   = ", "測量技師補 = ", "測量助手   = "};
 
+// A box's figure as the estimator typed it ("1,200" is 1200, "１２００" too); 0 for an empty box.
 double V(const std::string& text) {
-    return common::Val(text);
+    return common::Typed_Number(text).value_or(0);
 }
 
 // Tier rates of a class: (creation texts) under 30, 30 to 59, 60 on.

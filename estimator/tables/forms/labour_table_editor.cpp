@@ -84,6 +84,7 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     Command1[0] = new QPushButton("Ｏ　Ｋ", this);
     Command1[1] = new QPushButton("キャンセル", this);
     Command1[0]->setEnabled(false);
+    platform::Stores_Figures(Command1[0]);
     for (int i = 0; i < 2; ++i) {
         Command1[static_cast<std::size_t>(i)]->setObjectName(QString("Command1_%1").arg(i));
         foot->addWidget(Command1[static_cast<std::size_t>(i)]);
@@ -218,8 +219,9 @@ void Labour_Table_Editor::Command1_Click(int index) {
         platform::Close_With_Frame(this);
         return;
     }
-    // A click on the button need not take the focus from the box typed into.
-    platform::Settle_Number_Boxes(this);
+    // A click on the button need not take the focus from the box typed into. A text refused now stops OK:
+    // nothing is stored, asked or written, and the window stays on the box.
+    if (!platform::Settle_Number_Boxes(this)) return;
     // Nothing is stored before a refusal, so that a figure shown as the file wrote it stays so.
     if (Refuse_Write()) return;
     Save_Data();

@@ -8,7 +8,8 @@
 // OK writes no table it did not read whole (cut short, of another shape, not CP932, unreadable): what it
 // could not read would be lost; a new table is written only where no file stood. Nor does it write a
 // figure box the estimator emptied of a figure other than 0: it names the box and writes nothing until a
-// figure is typed.
+// figure is typed. A text a number box refuses as OK is pressed stops OK: nothing is stored, asked or
+// written, and the window stays open on the box.
 #pragma once
 
 #include <QLabel>

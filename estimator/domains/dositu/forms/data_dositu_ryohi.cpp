@@ -14,6 +14,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 #include "platform/desktop/heading_grid.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::dositu {
 
@@ -254,6 +255,7 @@ Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWi
     stay_page->addWidget(frame1_);
     page->addWidget(frame6_);
 
+    for (QPushButton* button : {command1, ok}) platform::Stores_Figures(button);
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { Command2_Click(0); });
     connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(1); });
@@ -377,6 +379,8 @@ void Data_dositu_ryohi::Tell_Price_Damage() {
 }
 
 void Data_dositu_ryohi::Command1_Click() {
+    // A text refused now stops 計算: nothing is handed on, and the form stays on the box.
+    if (!platform::Settle_Number_Boxes(this)) return;
     if (!price_damage_.empty()) {
         Tell_Price_Damage();
         return;
@@ -393,7 +397,9 @@ void Data_dositu_ryohi::Command2_Click(int index) {
     // made before it may take it away.
     if (index == 0) {
         // The day rates and days the boxes show would be stored and priced as the travel lines: the form
-        // stays open, and キャンセル or its close box leave everything as it was.
+        // stays open, and キャンセル or its close box leave everything as it was. A text refused now stops
+        // ＯＫ as well.
+        if (!platform::Settle_Number_Boxes(this)) return;
         if (!price_damage_.empty()) {
             Tell_Price_Damage();
             return;

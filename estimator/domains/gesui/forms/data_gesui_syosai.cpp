@@ -12,6 +12,7 @@
 
 #include "estimator/app/form_kit.h"
 #include "estimator/domains/gesui/gesui_names.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::gesui {
 
@@ -265,9 +266,12 @@ Data_gesui_syosai_hosei::Data_gesui_syosai_hosei(Global_Block& g, Data_gesui_syo
     grid->addWidget(command1_[1], 5, 1);
 
     connect(command1_[0], &QPushButton::clicked, this, [this] {
+        // A text refused now stops OK: nothing is stored and the dialog stays on the box.
+        if (!platform::Settle_Number_Boxes(this)) return;
         Save_Data();
         close();
     });
+    platform::Stores_Figures(command1_[0]);
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::close);
     connect(command2_, &QPushButton::clicked, this, [this] { Show_Help(Help_Gesui_Names[0]); });
     connect(command3_, &QPushButton::clicked, this, [this] { Show_Help(Help_Gesui_Names[1]); });

@@ -15,6 +15,7 @@
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_calc_run.h"
 #include "platform/desktop/heading_grid.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::soku {
 
@@ -222,6 +223,7 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget
     page->addLayout(buttons);
 
     Show(Ryohi_Created());
+    for (QPushButton* button : {command1, ok}) platform::Stores_Figures(button);
     connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ok, &QPushButton::clicked, this, [this] { Command2_Click(0); });
     connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(1); });
@@ -323,6 +325,8 @@ void Data_soku_ryohi::Tell_Missing_Tables() {
 }
 
 void Data_soku_ryohi::Command1_Click() {
+    // A text refused now stops 計算: nothing is stored or handed on, and the form stays on the box.
+    if (!platform::Settle_Number_Boxes(this)) return;
     if (!price_damage_.empty()) {
         Tell_Price_Damage();
         return;
@@ -342,7 +346,8 @@ void Data_soku_ryohi::Command2_Click(int index) {
     if (index == 0) {
         // The day rates and days the boxes show would be stored, and a later load shows stored values before
         // the ones it reads and counts: the form stays open, and キャンセル or its close box leave the record
-        // as it was.
+        // as it was. A text refused now stops ＯＫ as well.
+        if (!platform::Settle_Number_Boxes(this)) return;
         if (!price_damage_.empty()) {
             Tell_Price_Damage();
             return;

@@ -16,6 +16,7 @@
 #include "estimator/domains/suido/forms/suido_form_kit.h"
 #include "estimator/domains/suido/suido_lists.h"
 #include "estimator/domains/suido/suido_open_cut.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::suido {
 
@@ -82,6 +83,7 @@ Data_suido_kaisaku_hosei::Data_suido_kaisaku_hosei(Global_Block& g, QPushButton*
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         buttons->addWidget(Command1(i));
     }
+    platform::Stores_Figures(Command1(0));
     page->addLayout(buttons);
 
     // Form_Load: the caption, the temporary piping of a relaying row, the remembered work steps, the row.
@@ -141,6 +143,8 @@ void Data_suido_kaisaku_hosei::Store() {
 
 void Data_suido_kaisaku_hosei::Command1_Click(int index) {
     if (index == 0) {
+        // A text refused now stops OK: nothing is stored and the dialog stays on the box.
+        if (!platform::Settle_Number_Boxes(this)) return;
         Store();
         accept();
         if (row_button_) row_button_->setText("入力済");
