@@ -355,7 +355,8 @@ TEST(ProjectWindows, TheToolbarsStepsStopAtARefusedFigure) {
             ASSERT_TRUE(form && !form->Is_Unloaded()) << "the form was closed";
             EXPECT_EQ(s.g->Current_Form_Code, code);
             EXPECT_EQ(box->text(), kept);
-            EXPECT_EQ(QApplication::focusWidget(), box);
+            // The box holds its window's focus (whether the window is the active one is the desktop's).
+            EXPECT_EQ(box->window()->focusWidget(), box);
             EXPECT_TRUE(valkaro::Project_Text(*s.g) == record) << "the record took the text";
 
             test_support::Type_Over(box, "１，２３４");
