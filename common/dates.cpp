@@ -1,8 +1,11 @@
 #include "common/dates.h"
 
+#include "common/numbers.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace common {
 namespace {
@@ -64,34 +67,14 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// The text with the full-width digits, "／" and the ideographic blank an input method gives turned into their
-// half-width characters; other characters are kept as they are.
+// The text with the full-width figures an input method gives (Half_Width_Figures), its "／" and its
+// ideographic blank put as their half-width characters; other characters are kept as they are.
 std::string Half_Width_Date_Text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view rest = text.substr(i);
-        // U+FF10 to U+FF19 and U+FF0F are EF BC 90 to EF BC 99 and EF BC 8F; U+3000 is E3 80 80.
-        if (rest.size() >= 3 && rest.substr(0, 2) == "\xEF\xBC") {
-            const auto last = static_cast<unsigned char>(rest[2]);
-            if (last >= 0x90 && last <= 0x99) {
-                out += static_cast<char>('0' + (last - 0x90));
-                i += 3;
-                continue;
-            }
-            if (last == 0x8F) {
-                out += '/';
-                i += 3;
-                continue;
-            }
-        }
-        if (rest.substr(0, 3) == "\xE3\x80\x80") {
-            out += ' ';
-            i += 3;
-            continue;
-        }
-        out += text[i++];
-    }
+    std::string out = Half_Width_Figures(text);
+    // U+FF0F is EF BC 8F; U+3000 is E3 80 80.
+    for (const auto& [wide, half] : {std::pair{"\xEF\xBC\x8F", "/"}, std::pair{"\xE3\x80\x80", " "}})
+        for (std::size_t at = out.find(wide); at != std::string::npos; at = out.find(wide, at + 1))
+            out.replace(at, 3, half);
     return out;
 }
 
