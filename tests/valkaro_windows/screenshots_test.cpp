@@ -1,7 +1,8 @@
 // Pictures of the main window at 1024×768, kept beside the tests for a person to look at (they are not
 // compared with anything): the sample project's tree opened out, the travel-cost calculator and the labour
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
-// program wrote a moment ago; the header form with a date typed, and one refused. Under a display of its
+// program wrote a moment ago; the header form with a date typed, and one refused; a reservoir saved with no
+// structure chosen, opened again and calculated. Under a display of its
 // own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is the whole screen, the message boxes over the window.
 #include <QCheckBox>
 #include <QComboBox>
