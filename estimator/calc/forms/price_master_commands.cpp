@@ -41,7 +41,8 @@ void Tanka_save_Click(QMdiArea& area) {
 
 void tanka_mod_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     tanka_main* form = Find_Tanka_Main(area);
-    if (!form) return;
+    // A typed price the cell refuses stops the command before a file is asked for.
+    if (!form || !form->Take_Typed()) return;
     const auto chosen =
         dialogs.Save_File(area.window(), QString::fromStdString(form->File_Path()), Labour_Save_Filter(g));
     if (chosen) form->Save_As(chosen->toStdString());
@@ -72,7 +73,7 @@ void zaitanka_save_Click(QMdiArea& area) {
 
 void zaitanka_mod_Click(QMdiArea& area, Price_Dialogs& dialogs) {
     Zaitanka_main* form = Find_Zaitanka_Main(area);
-    if (!form) return;
+    if (!form || !form->Take_Typed()) return;
     const auto chosen = dialogs.Save_File(area.window(), QString::fromStdString(form->File_Path()),
                                           QStringLiteral("材料単価ファイル (*.ztn)|*.ztn|"));
     if (chosen) form->Save_As(chosen->toStdString());
