@@ -657,9 +657,9 @@ TEST(ValkaroWindows, PriceMastersAndTheRegionalChoiceFromTheMenus) {
 }
 
 // A price typed full-width over a master's price and not entered ("１５，０００" over 72100), then the
-// master's close box (「データを上書きします。」 answered as Return answers it), or 上書保存 or 名前を付けて保存
-// of the menu: the file written holds 15000. "１２ａ" is refused with its message, nothing is written and the
-// master stays open.
+// master's close box (「データを上書きします。」 answered as Return answers it), 上書保存 or 名前を付けて保存
+// of the menu, or the program's end (the master asking as its close box does): the file written holds 15000.
+// "１２ａ" is refused with its message, nothing is written and the master, and the program, stay open.
 TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
     struct Master {
         const char* open;
@@ -689,9 +689,9 @@ TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
              return QString::fromStdString(g.Material_Price_Table.Price_1[1]).trimmed().toStdString();
          }},
     };
-    enum class Way { Close_Box, Save, Save_As };
+    enum class Way { Close_Box, Save, Save_As, Program_End };
     for (const Master& m : masters) {
-        for (const Way way : {Way::Close_Box, Way::Save, Way::Save_As}) {
+        for (const Way way : {Way::Close_Box, Way::Save, Way::Save_As, Way::Program_End}) {
             for (const bool takes : {true, false}) {
                 SCOPED_TRACE(std::string(m.open) + " way " + std::to_string(static_cast<int>(way)) +
                              (takes ? " １５，０００" : " １２ａ"));
@@ -734,6 +734,10 @@ TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
                         f.answers.files.push_back(QString::fromStdString(elsewhere.string()));
                         f.w->Run_Menu_Item(m.save_as);
                         break;
+                    case Way::Program_End:
+                        f.answers.ok_cancel.push_back(true);
+                        f.w->close();
+                        break;
                 }
                 QApplication::processEvents();
                 const fs::path saved = way == Way::Save_As ? elsewhere : path;
@@ -741,14 +745,15 @@ TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
                     EXPECT_EQ(f.answers.warnings.size(), warned);
                     ASSERT_TRUE(fs::exists(saved));
                     EXPECT_EQ(m.price(saved), "15000");
-                    if (way == Way::Close_Box) {
+                    if (way == Way::Close_Box || way == Way::Program_End) {
                         const QString question = QString::fromUtf8("データを上書きします。");
                         ASSERT_TRUE(f.answers.defaults.count(question));
                         EXPECT_EQ(f.answers.defaults[question], Dialogs::Default_Answer::Accept);
                     }
                     continue;
                 }
-                ASSERT_EQ(f.answers.warnings.size(), warned + 1);
+                EXPECT_EQ(f.answers.warnings.size(), warned + 1);
+                if (f.answers.warnings.size() != warned + 1) continue;
                 EXPECT_TRUE(f.answers.warnings.back().contains(QString::fromUtf8("１２ａ")))
                     << f.answers.warnings.back().toStdString();
                 EXPECT_EQ(f.t.Read(m.file), before);
@@ -757,6 +762,7 @@ TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
                 if (way == Way::Save_As) EXPECT_EQ(f.answers.files.size(), 1u);  // no file was asked for
                 EXPECT_EQ(f.w->Mdi()->subWindowList().count(sub), 1);
                 EXPECT_TRUE(form->isVisible());
+                EXPECT_TRUE(f.w->isVisible());
             }
         }
     }

@@ -23,6 +23,7 @@
 #include "common/steady_read.h"
 #include "editor/ui/dlg_setb.h"
 #include "editor_windows/grid_editors.h"
+#include "editor_windows/pictures.h"
 #include "estimator/app/data_db_kakunin.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
@@ -256,6 +257,10 @@ TEST(CellBoxGrids, WhatIsTypedGoesIntoItsCellWhateverCellIsClickedNext) {
             EXPECT_EQ(Text(w.grid, line, column), clicked_before);
             EXPECT_EQ(w.grid->currentRow(), line);
             EXPECT_EQ(w.grid->currentColumn(), column);
+            if (!same_line) {
+                const std::string picture = "cell_box_grid_" + std::to_string(&c - Grid_Cases().data()) + ".png";
+                Save(w.grid->window(), picture.c_str());
+            }
         }
     }
 }

@@ -90,6 +90,8 @@ bool Price_Grid_Form::Commit_Edit() {
         return false;
     }
     Set_Cell(row, column, text);
+    // What was typed shows whole (a full-width price is wider than the column's figures).
+    platform::Widen_For_Text(*tankagrid, column, text);
     return true;
 }
 

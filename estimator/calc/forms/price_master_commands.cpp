@@ -27,6 +27,12 @@ QString Labour_Save_Filter(const Global_Block& g) {
                                               : QStringLiteral("単価ファイル (*.tnk)|*.tnk|");
 }
 
+bool Close_Price_Masters(QMdiArea& area) {
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (qobject_cast<Price_Grid_Form*>(sub->widget()) && !sub->close()) return false;
+    return true;
+}
+
 void Tanka_open_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     const auto chosen =
         dialogs.Open_File(area.window(), Data_Folder_Text(), QStringLiteral("単価ファイル (*.tnk)|*.tnk|"));
