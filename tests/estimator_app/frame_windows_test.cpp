@@ -759,7 +759,9 @@ TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
                 EXPECT_EQ(f.t.Read(m.file), before);
                 EXPECT_EQ(m.price(path), "72100");
                 EXPECT_FALSE(fs::exists(elsewhere));
-                if (way == Way::Save_As) EXPECT_EQ(f.answers.files.size(), 1u);  // no file was asked for
+                if (way == Way::Save_As) {
+                    EXPECT_EQ(f.answers.files.size(), 1u);  // no file was asked for
+                }
                 EXPECT_EQ(f.w->Mdi()->subWindowList().count(sub), 1);
                 EXPECT_TRUE(form->isVisible());
                 EXPECT_TRUE(f.w->isVisible());
