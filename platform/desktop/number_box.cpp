@@ -58,6 +58,12 @@ class Number_Guard : public QObject {
         return false;
     }
 
+    // What leaving the box now would leave in it, without refusing anything.
+    QString Standing() const {
+        const QString text = box_->text();
+        return typed_ && !Number_Text_Kept(text, empty_allowed_) ? kept_ : text;
+    }
+
   private:
     QLineEdit* box_;
     Number_Refusal refuse_;
@@ -178,6 +184,12 @@ bool Settle_Number_Boxes(QWidget* root) {
         if (box && !Settle_Number_Box(box) && !refused) refused = box;
     if (refused) refused->setFocus(Qt::OtherFocusReason);
     return !refused;
+}
+
+double Standing_Number(const QLineEdit* box) {
+    const Number_Guard* guard = Guard_Of(box);
+    const QString text = guard ? guard->Standing() : box->text();
+    return common::Typed_Number(text.toStdString()).value_or(0);
 }
 
 void Stores_Figures(QAbstractButton* button) {

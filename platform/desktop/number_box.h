@@ -38,8 +38,14 @@ bool Settle_Number_Box(const QLineEdit* box);
 // leaves the window open, when it returns false.
 bool Settle_Number_Boxes(QWidget* root);
 
-// Marks `button` as one whose click stores what the boxes of its window hold (ＯＫ, 次へ, 戻る, 終了): when
-// the estimator presses it while a box holds a text it then refuses, the press goes no further.
+// The figure the box stands for while the estimator is still typing in it, for what follows the typing (a
+// row's mark): the typed text once it is a number, else the figure leaving the box now would keep; 0 for an
+// empty box. It refuses nothing and tells nothing, so a text is never refused, nor taken, before it is whole.
+double Standing_Number(const QLineEdit* box);
+
+// Marks `button` as one whose click stores what the boxes of its window hold (ＯＫ, 次へ, 戻る, 終了), or
+// takes a row as the window shows it (a row's correction button): when the estimator presses it while a box
+// holds a text it then refuses, the press goes no further.
 void Stores_Figures(QAbstractButton* button);
 
 // The text is one that a box taking numbers keeps.

@@ -13,6 +13,7 @@
 
 #include "estimator/app/form_kit.h"
 #include "estimator/domains/norin_sekkei/forms/waterworks_correction_dialog.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -100,6 +101,9 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
             button->setFixedWidth(Button_Width);
             connect(button, &QPushButton::clicked, this,
                     [this, kind = k.kind, r] { Correction_Click(kind, r); });
+            // A length refused as the button takes the focus stops the button, as it stops a form's 次へ.
+            platform::Stores_Figures(button);
+            // The mark follows the typing; the length itself is read once it is whole.
             const auto mark = [this, kind = k.kind, r] { Mark_Row(kind, r); };
             connect(check1_[U(i)], &QCheckBox::toggled, this, mark);
             connect(text1_[U(i)], &QLineEdit::textChanged, this, mark);
@@ -177,7 +181,7 @@ void Data_norin_sekkei_suiro::Mark_Row(Waterworks_Kind kind, int row) {
     QPushButton* button = Correction_Button(kind, row);
     if (!button) return;
     const int i = k.first_control + row;
-    const bool typed = Check1(i)->isChecked() && Text_Number(Text1(i)) != 0;
+    const bool typed = Check1(i)->isChecked() && platform::Standing_Number(Text1(i)) != 0;
     const auto missing = typed ? Waterworks_Missing_Work(k, Waterworks_Row(std::as_const(g_), kind, row),
                                                          static_cast<int>(Design_Kind_Shown(kind, row)))
                                : std::nullopt;

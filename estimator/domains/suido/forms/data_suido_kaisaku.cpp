@@ -15,6 +15,7 @@
 #include "estimator/domains/suido/forms/data_suido_kaisaku_hosei.h"
 #include "estimator/domains/suido/forms/suido_form_kit.h"
 #include "estimator/domains/suido/suido_lists.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::suido {
 
@@ -75,6 +76,9 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
             row.button = new QPushButton(Q(Unconfirmed), parent);
             row.button->setObjectName(Element_Name("Command3", k));
             connect(row.button, &QPushButton::clicked, this, [this, k] { Command3_Click(k); });
+            // A length refused as the button takes the focus stops the button, as it stops a form's 次へ.
+            platform::Stores_Figures(row.button);
+            // The mark follows the typing; the length itself is read once it is whole.
             connect(row.length, &QLineEdit::textChanged, this, [this] { Mark_Rows(); });
             const int line = 2 + r - first;
             col = 0;
@@ -167,7 +171,8 @@ void Data_suido_kaisaku::Mark_Rows() {
         for (int j = 1; j <= Open_Cut_Rows; ++j) {
             const Row& row = rows_[At(group, j - 1)];
             const auto missing =
-                ticked && Text_Number(row.length) != 0 ? Open_Cut_Missing_Work(r, p.id, j) : std::nullopt;
+                ticked && platform::Standing_Number(row.length) != 0 ? Open_Cut_Missing_Work(r, p.id, j)
+                                                                     : std::nullopt;
             app::Mark_Row_Button(row.button, missing ? std::string(calc::Missing_Work_Reason(*missing)) +
                                                            "ため、この行は計算されません"
                                                      : std::string());
