@@ -213,11 +213,15 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // (Calc_Host::Own_Result_Adjusted).
     bool Own_Result_Adjusted();
     // The data folder's result put in place by a command in version `put` (Calc_Host::Note_Result_Put):
-    // known, and the open project's, or the file Ｅｄｉｔで開く copied (`opened`) and the project whose copy
-    // it is.
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened);
+    // stamped beside it as it stands (common/result_stamp), the open project's (`calculated` from the
+    // entries its file holds, or from entries not saved), or the file Ｅｄｉｔで開く copied (`opened`) and the
+    // project whose copy it is.
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened, bool calculated);
+    // The open project's own result saved with its file: the stamp beside it names the file as it now stands.
+    void Stamp_Own_Result_Saved();
     // The open project's own result as the project is let go (another opened, new, closed, the program
-    // ended): whose it is, and, given up by 変更を破棄, known and given up.
+    // ended): given up by 変更を破棄, its stamp says so of the result as it stands; else the stamp names the
+    // project file as it stands.
     void Note_Result_Let_Go(Let_Go how);
 
     Global_Block& g_;
