@@ -207,8 +207,8 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
             dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
         });
     }
-    // Where the record of the data folder's result cannot outlast the session, that is said once a run: what
-    // it knew is gone after a logout, and the questions it then asks come from that.
+    // Where the ledger of the result copies saved cannot outlast the session, that is said once a run: the
+    // copies it knew are gone after a logout, and the questions it then asks come from that.
     if (!ledger_.not_lasting.empty()) {
         QTimer::singleShot(0, this, [this] {
             dialogs_.Warning(this,
@@ -966,8 +966,8 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
-    // is open, or after Valkaro has ended: the record says whose it is, so that opening this project again
-    // does not put the older copy over it unasked, whichever answer let the project go.
+    // is open, or after Valkaro has ended: the stamp beside it says whose it is, so that opening this project
+    // again does not put the older copy over it unasked, whichever answer let the project go.
     Note_Result_Let_Go(how);
 }
 
@@ -990,8 +990,8 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // Only the very file let go, unchanged since, and still the one that was read; whatever ended since it
-    // was let go (Valkaro, the session), as the record on disk tells.
+    // Only the very file the stamp beside the result names, unchanged since, and still the one that was read;
+    // whatever ended meanwhile (Valkaro, the session), as the stamp tells.
     bool edit_opened = false;
     const bool same_file = common::Identity_Of(Project_File_Path(g_)) == project_file_.identity;
     const Result_Taken_Back taken = same_file ? Take_Back_Own_Result(g_, project_file_, result, notes, edit_opened)

@@ -95,8 +95,8 @@ struct Copy_Outcome {
 // owner and is the copy the project was saved with); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
 // The questions before the result copy beside a project (`copy`) is put back over `result`, the result file
-// that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit
-// since the project was let go, or as the project left it (the copy is what changed since).
+// that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit,
+// or not edited (the copy is what differs). Neither says the project was closed: it may have been killed.
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
 std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
                                         const std::filesystem::path& copy);
