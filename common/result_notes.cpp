@@ -134,4 +134,14 @@ bool Result_Written_By_Editor(const fs::path& notes_file, const File_Version& no
                                   [&](const Result_Note& note) { return note.last == now; });
 }
 
+File_Version Result_Written_Start(const fs::path& notes_file, const File_Version& now) {
+    if (!now.exists) return now;
+    const Notes_Read kept = Read_Notes(notes_file);
+    if (!kept.ok) return now;
+    // The newest note that ends in it: a file of notes holds one for each statement.
+    for (auto note = kept.notes.rbegin(); note != kept.notes.rend(); ++note)
+        if (note->last == now) return note->first;
+    return now;
+}
+
 }  // namespace common

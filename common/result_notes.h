@@ -60,4 +60,9 @@ Own_File_Read Read_Users_Own_File(const std::filesystem::path& file, std::uintma
 // Whether nimboEdit wrote the result file in version `now`: a note in `notes_file` ends in it.
 bool Result_Written_By_Editor(const std::filesystem::path& notes_file, const File_Version& now);
 
+// The version from which nimboEdit's notes in `notes_file` lead to `now` (the first of the note that ends in
+// it), or `now` itself where none does: a reader that takes the result in `now` for its own follows its later
+// writes from there, as one note goes on from write to write.
+File_Version Result_Written_Start(const std::filesystem::path& notes_file, const File_Version& now);
+
 }  // namespace common

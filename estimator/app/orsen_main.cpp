@@ -161,8 +161,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return w_.Ask_About_Adjustment(coming, kept, "委託計算");
     }
     bool Own_Result_Adjusted() override { return w_.Own_Result_Adjusted(); }
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) override {
-        w_.Note_Result_Put(put, opened);
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened,
+                         bool calculated) override {
+        w_.Note_Result_Put(put, opened, calculated);
     }
 
   private:
@@ -206,15 +207,16 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
             dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
         });
     }
-    // Where the record of the data folder's result cannot outlast the session, that is said once a run: what
-    // it knew is gone after a logout, and the questions it then asks come from that.
+    // Where the ledger of the result copies saved cannot outlast the session, that is said once a run: the
+    // copies it knew are gone after a logout, and the questions it then asks come from that.
     if (!ledger_.not_lasting.empty()) {
         QTimer::singleShot(0, this, [this] {
             dialogs_.Warning(this,
                              QString::fromStdString(
                                  ledger_.not_lasting +
-                                 "\nログアウトや再起動のあとは、データフォルダの計算結果がどこかに保存されて"
-                                 "いるか確かめられないため、計算結果を置き換える前にそのつど確認します。"),
+                                 "\nログアウトや再起動のあとは、業務データの横以外に保存した計算結果のコピーを"
+                                 "確かめられないため、そのコピーと同じ計算結果でも、置き換える前に確認する"
+                                 "ことがあります。"),
                              "計算結果の記録");
         });
     }
@@ -892,9 +894,9 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     project_file_ = See_Project_File(file);
     // The result there is this project's as its file now stands, whatever becomes of the copy: a save that
     // ends before its copy leaves it the project's to take back.
-    const calc::Project_Result own = calc::Project_Result_Now(g_, calc::Result_File_Path(), notes);
-    const common::Result_Owner owner{project_file_, {}, g_.Project_Result_Version, own.version, false};
-    if (own.standing == calc::Project_Result::Standing::Own) common::Note_Result_Owner(ledger_.file, owner);
+    if (calc::Project_Result_Now(g_, calc::Result_File_Path(), notes).standing ==
+        calc::Project_Result::Standing::Own)
+        Stamp_Own_Result_Saved();
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values || dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question),
@@ -906,7 +908,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     const Copy_Outcome c = Put_Result_Copy(copy_plan, file);
     // Known as saved only once the copy stands: a save that ends between the project file and its copy
     // leaves the result there an adjustment saved nowhere.
-    if (c.copied) common::Note_Result_Known(ledger_.file, copy_plan.bytes, owner);
+    if (c.copied) common::Note_Copy_Saved(ledger_.file, Result_Copy_Name(file), copy_plan.bytes);
     // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
     // could write a file the save replaced cannot any more, or the result there is not the project's since it
     // was calculated (the copy beside it stays, and why).
@@ -964,8 +966,8 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
-    // is open, or after Valkaro has ended: the record says whose it is, so that opening this project again
-    // does not put the older copy over it unasked, whichever answer let the project go.
+    // is open, or after Valkaro has ended: the stamp beside it says whose it is, so that opening this project
+    // again does not put the older copy over it unasked, whichever answer let the project go.
     Note_Result_Let_Go(how);
 }
 
@@ -988,14 +990,12 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // Only the very file let go, unchanged since, and still the one that was read; whatever ended since it
-    // was let go (Valkaro, the session), as the record on disk tells.
+    // Only the very file the stamp beside the result names, unchanged since, and still the one that was read;
+    // whatever ended meanwhile (Valkaro, the session), as the stamp tells.
     bool edit_opened = false;
     const bool same_file = common::Identity_Of(Project_File_Path(g_)) == project_file_.identity;
-    const Result_Taken_Back taken = same_file
-                                        ? Take_Back_Own_Result(g_, project_file_, result, notes, ledger_.file,
-                                                               ledger_.not_lasting.empty(), edit_opened)
-                                        : Result_Taken_Back::None;
+    const Result_Taken_Back taken = same_file ? Take_Back_Own_Result(g_, project_file_, result, notes, edit_opened)
+                                              : Result_Taken_Back::None;
     if (!bring_back) return;
     if (g_.Project_Result_Version.exists) {
         const auto copy = calc::Find_Earlier_Result(g_);
@@ -1024,7 +1024,7 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
     const Copy_Outcome back = Bring_Result_Back(g_);
-    if (back.copied) Note_Result_Put(g_.Project_Result_Version, {});
+    if (back.copied) Note_Result_Put(g_.Project_Result_Version, {}, false);
     if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
     if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
 }
@@ -1044,10 +1044,12 @@ std::optional<std::string> orsen_main::Adjustment_Question(const std::filesystem
     // The project file it belongs to, as it stands now: what the question advises must work there.
     Owner_Project owner_project = Owner_Project::Unknown;
     if (unsaved->owner && !unsaved->owner->project.path.empty()) {
-        const Project_File_Seen now = See_Project_File(unsaved->owner->project.path);
-        owner_project = !now.identity.version.exists                      ? Owner_Project::Gone
-                        : Same_Project_File(unsaved->owner->project, now) ? Owner_Project::Stands
-                                                                          : Owner_Project::Saved_Over;
+        const Project_File_Seen& named = unsaved->owner->project;
+        const Project_File_Seen now = See_Project_File(named.path);
+        owner_project = !named.digest                   ? Owner_Project::Entries_Unsaved
+                        : !now.identity.version.exists  ? Owner_Project::Gone
+                        : Same_Project_File(named, now) ? Owner_Project::Stands
+                                                        : Owner_Project::Saved_Over;
     }
     return Unsaved_Result_Question(result, *unsaved, calc::Result_Job_Name(result), coming, kept,
                                    owner_project);
@@ -1071,59 +1073,82 @@ bool orsen_main::Own_Result_Adjusted() {
     if (own.standing != calc::Project_Result::Standing::Own ||
         !calc::Project_Result_Unsaved(g_, result, notes))
         return false;
-    // The calculation's own as it wrote it (nimboEdit may have written it back unchanged), or saved
-    // elsewhere: known to the record. One that cannot be read counts as adjusted: only the estimator's answer
-    // lets it go.
+    // The calculation's own as it wrote it (nimboEdit may have written it back unchanged), as the stamp
+    // beside it tells, or saved elsewhere: a copy holds it. One that cannot be read, or that the stamp does not
+    // tell of, counts as adjusted: only the estimator's answer lets it go.
     const common::Read_Result bytes =
         common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
     if (bytes.replaced) return false;
-    return !bytes.ok || !common::Result_Known(ledger_.file, bytes.text);
+    if (!bytes.ok) return true;
+    const common::Stamp_Read stamp = common::Read_Result_Stamp(result);
+    if (common::Saved_In_A_Copy(bytes.text, stamp, common::Read_Result_Ledger(ledger_.file))) return false;
+    const common::Stamp_Says says = common::What_Stamp_Says(stamp, own.version, bytes.text);
+    return says != common::Stamp_Says::Unedited && says != common::Stamp_Says::Given_Up;
 }
 
-void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
+void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened,
+                                 bool calculated) {
+    const std::filesystem::path result = calc::Result_File_Path();
     // The result file itself opened is saved nowhere more than it was.
     std::error_code same;
-    if (!opened.empty() && std::filesystem::equivalent(opened, calc::Result_File_Path(), same)) return;
-    const common::Read_Result bytes =
-        common::Read_File_Bytes(calc::Result_File_Path(), common::Default_Max_File_Bytes, &put);
+    if (!opened.empty() && std::filesystem::equivalent(opened, result, same)) return;
+    // Unread, the mark its command left on the stamp stays: the stamp tells nothing of it.
+    const common::Read_Result bytes = common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &put);
     if (!bytes.ok) return;
-    common::Result_Owner owner{{}, opened, put, put, false};
+    common::Result_Stamp stamp;
+    stamp.opened = opened;
     if (opened.empty()) {
-        if (!g_.Project_Path.empty()) owner.project = See_Project_File(Project_File_Path(g_));
+        if (!g_.Project_Path.empty()) {
+            stamp.project = See_Project_File(Project_File_Path(g_));
+            // Calculated from entries changed since the file was read or saved, it is no result of what the
+            // file holds: once those entries are gone, the project does not take it back.
+            if (calculated &&
+                (Project_Text_Shown() != unchanged_text_ || !Same_Project_File(project_file_, stamp.project)))
+                stamp.project.digest.reset();
+        }
     } else if (const auto project =
                    common::Find_Existing(std::filesystem::path(opened).replace_extension(".ork"))) {
         // A project's result copy opened: the result is that project's.
-        owner.project = See_Project_File(*project);
+        stamp.project = See_Project_File(*project);
     }
     // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
     // nothing of it is lost either.
-    const std::optional<std::string> rewritten =
-        calc::Result_As_Editor_Writes_It(bytes.text, common::Program_Folder());
-    std::vector<std::string_view> known{bytes.text};
-    if (rewritten) known.push_back(*rewritten);
-    // What cannot be noted leaves the result unknown: it is asked about before it goes, never lost unasked.
-    common::Note_Result_Known(ledger_.file, known, owner);
+    stamp.unedited.push_back(common::Digest_Of(bytes.text));
+    if (const std::optional<std::string> rewritten =
+            calc::Result_As_Editor_Writes_It(bytes.text, common::Program_Folder()))
+        stamp.unedited.push_back(common::Digest_Of(*rewritten));
+    // What cannot be stamped leaves the result untold: it is asked about before it goes, never lost unasked.
+    common::Write_Result_Stamp(result, stamp);
+}
+
+void orsen_main::Stamp_Own_Result_Saved() {
+    const std::filesystem::path result = calc::Result_File_Path();
+    const common::Stamp_Read read = common::Read_Result_Stamp(result);
+    // A stamp that told nothing of the result tells nothing of its bytes still: the project's all the same.
+    common::Result_Stamp stamp;
+    if (read.state == common::Stamp_Read::State::Read && !read.stamp.coming) stamp.unedited = read.stamp.unedited;
+    stamp.project = project_file_;
+    common::Write_Result_Stamp(result, stamp);
 }
 
 void orsen_main::Note_Result_Let_Go(Let_Go how) {
     const std::filesystem::path result = calc::Result_File_Path();
     const calc::Project_Result own = calc::Project_Result_Now(g_, result, calc_host_->Result_Notes_File());
     if (own.standing != calc::Project_Result::Standing::Own) return;
-    const common::Result_Owner owner{
-        g_.Project_Path.empty() ? Project_File_Seen{} : See_Project_File(Project_File_Path(g_)),
-        {},
-        g_.Project_Result_Version,
-        own.version,
-        how == Let_Go::Discarded};
+    common::Stamp_Read read = common::Read_Result_Stamp(result);
+    if (read.state != common::Stamp_Read::State::Read) return;
     if (how == Let_Go::Discarded) {
         const common::Read_Result given_up =
             common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
-        if (given_up.ok) {
-            common::Note_Result_Known(ledger_.file, given_up.text, owner);
-            return;
-        }
+        if (!given_up.ok) return;
+        read.stamp.given_up = common::Given_Up_Result{own.version, common::Digest_Of(given_up.text)};
+    } else {
+        // Let go with nothing unsaved, the result is the project's as its file stands now (whatever wrote the
+        // file meanwhile), unless it was calculated from entries that file never held.
+        if (g_.Project_Path.empty() || !read.stamp.project.digest) return;
+        read.stamp.project = See_Project_File(Project_File_Path(g_));
     }
-    common::Note_Result_Owner(ledger_.file, owner);
+    common::Write_Result_Stamp(result, read.stamp);
 }
 
 void orsen_main::FIle_prp() {

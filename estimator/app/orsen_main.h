@@ -190,12 +190,12 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     Let_Go Let_Project_Go(bool ask, const QString& not_saved);
     // The project is let go (opened over, new, closed): the windows that read or write it beside the
     // data-entry forms close, storing nothing (Project_Window_Property), and its own result in the data
-    // folder is noted against its file, unless the estimator discarded it.
+    // folder is stamped with its file as it stands, or as given up where the estimator discarded it.
     void Project_Going(Let_Go how);
     void Close_Project_Windows();
-    // After `path` was read as the open project: where the data folder still holds the result it left there
-    // when it was let go (or what nimboEdit wrote over that since), as Valkaro's record on disk tells
-    // whatever ended meanwhile, that is its own result again (Take_Back_Own_Result). When `bring_back`, the
+    // After `path` was read as the open project: where the data folder holds its result (or what nimboEdit
+    // wrote over that since), as the stamp beside it tells whatever ended meanwhile, that is its own result
+    // again (Take_Back_Own_Result). When `bring_back`, the
     // result copy beside the project is then put in place as opening does, but over such a result that
     // differs from the copy only when the estimator says so.
     void Take_Own_Result_Back(bool bring_back);
@@ -213,11 +213,15 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // (Calc_Host::Own_Result_Adjusted).
     bool Own_Result_Adjusted();
     // The data folder's result put in place by a command in version `put` (Calc_Host::Note_Result_Put):
-    // known, and the open project's, or the file Ｅｄｉｔで開く copied (`opened`) and the project whose copy
-    // it is.
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened);
+    // stamped beside it as it stands (common/result_stamp), the open project's (`calculated` from the
+    // entries its file holds, or from entries not saved), or the file Ｅｄｉｔで開く copied (`opened`) and the
+    // project whose copy it is.
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened, bool calculated);
+    // The open project's own result saved with its file: the stamp beside it names the file as it now stands.
+    void Stamp_Own_Result_Saved();
     // The open project's own result as the project is let go (another opened, new, closed, the program
-    // ended): whose it is, and, given up by 変更を破棄, known and given up.
+    // ended): given up by 変更を破棄, its stamp says so of the result as it stands; else the stamp names the
+    // project file as it stands.
     void Note_Result_Let_Go(Let_Go how);
 
     Global_Block& g_;
@@ -257,9 +261,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
-    // This user's record of what Valkaro knows of the data folder's result (common/result_ledger), found once
-    // a run: empty where there is no folder of the user's own. Not lasting, the session's end takes it with
-    // it, and the start says so once.
+    // This user's ledger of the result copies saved (common/result_ledger), found once a run: empty where
+    // there is no folder of the user's own. Not lasting, the session's end takes it with it, and the start
+    // says so once.
     platform::Result_Ledger_Place ledger_;
     // The open project's file as it was read or last saved here (what it held, and where): a result let go
     // goes back to that very project alone, and a save over that file keeps the copy it was saved with.

@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/result_ledger.h"
 #include "common/result_notes.h"
 #include "common/seq_file.h"
 #include "editor/model/statement_type.h"
@@ -70,6 +71,7 @@ std::string Not_Saved_Copy_Message(const std::filesystem::path& copy, const std:
 std::optional<common::File_Version> Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
     std::error_code ec;
     if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return common::Version_Of(from);
+    common::Mark_Result_Coming(Result_File_Path());
     const common::Write_Result w = common::Copy_File_Whole(from, Result_File_Path());
     if (!w.ok) {
         host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
@@ -135,7 +137,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
                      Calc_Title);
         return false;
     }
-    host.Note_Result_Put(g.Project_Result_Version, {});
+    host.Note_Result_Put(g.Project_Result_Version, {}, true);
     if (!run.missing_tables.empty()) {
         host.Message(
             Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading, {}, run.missing_table_items),
@@ -181,10 +183,7 @@ bool Editor_Gone(Command_Host& host) {
 }
 
 std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path) {
-    std::filesystem::path p = project_path;
-    if (p.has_extension()) return p.replace_extension(".dat");
-    p += ".dat";
-    return p;
+    return common::Result_Copy_Name(project_path);
 }
 
 std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
@@ -328,6 +327,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
     if (std::filesystem::equivalent(copy, Result_File_Path(), ec)) {
         w = {true, {}, common::Version_Of(copy), {}};
     } else {
+        common::Mark_Result_Coming(Result_File_Path());
         w = common::Replace_File_Whole(Result_File_Path(), read.text);
     }
     if (!w.ok) {
@@ -357,7 +357,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
         host.Message(taken.message, Calc_Title);
         return;
     }
-    host.Note_Result_Put(g.Project_Result_Version, {});
+    host.Note_Result_Put(g.Project_Result_Version, {}, false);
     if (!taken.notice.empty()) host.Message(taken.notice, Calc_Title);
     Hand_Off_Own_Result(g, host);
 }
@@ -419,7 +419,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     host.Show_Display_Name(Display_Name());
     const std::optional<common::File_Version> copied = Copy_Over_Result(*chosen, host);
     if (!copied) return;  // what stands there is not the chosen file
-    host.Note_Result_Put(*copied, *chosen);
+    host.Note_Result_Put(*copied, *chosen, false);
     Hand_Off(g, host, *copied);
 }
 

@@ -77,12 +77,14 @@ class Command_Host {
     // or put there by a command. A host that keeps no record of the file knows of none.
     virtual bool Own_Result_Adjusted() { return false; }
     // The data folder's result file has just been put in place by a command, in version `put`: the run's
-    // result, the project's earlier one, or (`opened`) a file chosen with Ｅｄｉｔで開く. Those bytes are no
-    // adjustment saved nowhere, and the result is the open project's, or the file opened. A host that keeps
-    // no notes of the file does nothing.
-    virtual void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
+    // result (`calculated`), the project's earlier one, or (`opened`) a file chosen with Ｅｄｉｔで開く. Those
+    // bytes are no adjustment saved nowhere, and the result is the open project's (calculated from the
+    // entries it holds now), or the file opened. A host that keeps no notes of the file does nothing.
+    virtual void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened,
+                                 bool calculated) {
         (void)put;
         (void)opened;
+        (void)calculated;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
+#include "common/result_stamp.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
@@ -167,6 +168,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // (the stream, not finished, leaves the file as it was).
     result.price_damage = Missing_Classes_Damage(g);
     if (!result.price_damage.empty()) return result;
+    // The stamp of the result there tells nothing of the one put in its place until it is written anew.
+    common::Mark_Result_Coming(Result_File_Path());
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;

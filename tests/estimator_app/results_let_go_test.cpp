@@ -1,6 +1,6 @@
-// The results of projects let go, by what Valkaro keeps on disk of the data folder's result: a result goes
-// back to the very project file that left it, unchanged since, and a project opened again takes back its own
-// result as it left it or as nimboEdit edited it since, with nimboEdit's notes or without them.
+// The results of projects let go, by the stamp beside the data folder's result: a result goes back to the
+// very project file the stamp names, unchanged since, and a project opened again takes back its own result as
+// Valkaro put it there or as nimboEdit edited it since, with nimboEdit's notes or without them.
 #include "estimator/app/core/results_let_go.h"
 
 #include <fcntl.h>
@@ -15,6 +15,8 @@
 
 #include "common/file_io.h"
 #include "common/result_ledger.h"
+#include "common/result_notes.h"
+#include "common/result_stamp.h"
 #include "support/edited_result.h"
 #include "support/freed_inode.h"
 #include "support/temp_folder.h"
@@ -22,6 +24,21 @@
 
 using namespace valkaro::app;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The result `bytes` put in `result` by a command of the project `project`, stamped as Valkaro stamps it;
+// its version.
+common::File_Version Put_Stamped(const fs::path& result, std::string_view bytes, const Project_File_Seen& project) {
+    const common::File_Version put = common::Replace_File_Whole(result, bytes).version;
+    common::Result_Stamp stamp;
+    stamp.project = project;
+    stamp.unedited = {common::Digest_Of(bytes)};
+    EXPECT_TRUE(common::Write_Result_Stamp(result, stamp).ok);
+    return put;
+}
+
+}  // namespace
 
 // The result a project let go left in the data folder goes back to that project only while its file holds
 // what it held when it was let go, at its path or as that very file by another name: touched, or copied with
@@ -94,13 +111,11 @@ TEST(ResultsLetGo, AResultGoesBackToTheProjectLetGoWhateverTouchedItsTimes) {
         SCOPED_TRACE(c.name);
         test_support::Temp_Folder t;
         const fs::path project = t.Write("磁気探査.ork", magnetic);
-        const fs::path result = t.Path() / "orsen_calc.dat", notes = t.Path() / "notes",
-                       ledger = t.Path() / "ledger";
-        const common::File_Version left = common::Replace_File_Whole(result, "計算結果\r\n").version;
+        const fs::path result = t.Path() / "orsen_calc.dat", notes = t.Path() / "notes";
         const Project_File_Seen let_go = See_Project_File(project);
         ASSERT_TRUE(let_go.identity.version.exists);
         ASSERT_TRUE(let_go.digest);
-        ASSERT_TRUE(common::Note_Result_Owner(ledger, {let_go, {}, left, left, false}).ok);
+        Put_Stamped(result, "計算結果\r\n", let_go);
         const std::optional<fs::path> opened = c.since(project, let_go.identity.version.inode);
         if (!opened) {
             std::cout << "[ SKIPPED  ] " << c.name << ": this file system did not hand the freed inode on\n";
@@ -110,85 +125,95 @@ TEST(ResultsLetGo, AResultGoesBackToTheProjectLetGoWhateverTouchedItsTimes) {
         for (int asked = 0; asked < 2; ++asked) {
             auto g = std::make_unique<valkaro::Global_Block>();
             bool edit_opened = false;
-            EXPECT_EQ(Take_Back_Own_Result(*g, now, result, notes, ledger, true, edit_opened),
+            EXPECT_EQ(Take_Back_Own_Result(*g, now, result, notes, edit_opened),
                       c.given ? Result_Taken_Back::As_Left : Result_Taken_Back::None);
             EXPECT_EQ(g->Project_Result_Version.exists, c.given);
         }
     }
 }
 
-// A project opened again takes back the result it left in the data folder: as it left it, or as nimboEdit
-// wrote it over since, followed through nimboEdit's notes or, with them gone at the end of the session
-// (a logout, the machine restarted), bytes the record does not know; a result put there since by anything
-// else, or one the record knows, is not its own. Given up by 変更を破棄, the result as it was left is not
-// taken back, but one edited since is: the estimator's later work. The result there becomes the project's own
-// as it stands. (Let go by 変更を破棄, the result nimboEdit edited after was put under the project's copy
-// without a question; with the notes gone, the project did not take its adjustment back, and its save left it
-// out.)
-TEST(ResultsLetGo, AProjectTakesBackItsResultAsLeftOrAsEditedSince) {
-    enum class Since { Nothing, Edited, Edited_Notes_Gone, Replaced, Known_Put_Notes_Gone };
+// A project opened again takes back the result the stamp beside it says is its own: as Valkaro put it there
+// (saved or not), or as nimboEdit wrote it over since, however many times and whatever its notes lead from: a
+// look in nimboEdit after the notes went starts a chain of its own from the adjusted version. A result put
+// there since by another program, one of another project's, or one calculated from entries the project file
+// never held, is not its own. Given up by 変更を破棄, the result as it stood is not taken back, but an edit
+// made since is: the estimator's later work. The result there becomes the project's own as it stands. (Let
+// go by 変更を破棄, the result nimboEdit edited after was put under the project's copy without a question;
+// with the notes gone and begun again by a look, the project did not take its adjustment back, and its save
+// left it out; a result of entries never saved was taken back as the project's own after a kill.)
+TEST(ResultsLetGo, AProjectTakesBackItsResultAsPutThereOrAsEditedSince) {
+    enum class Since { Nothing, Edited, Edited_Notes_Gone, Looked_At_Notes_Gone, Replaced, Another_Stamped };
     struct Case {
         const char* name;
         bool discarded;
+        bool entries_saved;
         Since since;
         Result_Taken_Back back;
     };
     const Case cases[] = {
-        {"kept, left as it was", false, Since::Nothing, Result_Taken_Back::As_Left},
-        {"kept, edited since", false, Since::Edited, Result_Taken_Back::Edited_Since},
-        {"kept, edited since, nimboEdit's notes gone", false, Since::Edited_Notes_Gone,
+        {"as calculated", false, true, Since::Nothing, Result_Taken_Back::As_Left},
+        {"edited since", false, true, Since::Edited, Result_Taken_Back::Edited_Since},
+        {"edited since, nimboEdit's notes gone", false, true, Since::Edited_Notes_Gone,
          Result_Taken_Back::Edited_Since},
-        {"kept, another result put there", false, Since::Replaced, Result_Taken_Back::None},
-        {"kept, a result saved elsewhere put there, nimboEdit's notes gone", false,
-         Since::Known_Put_Notes_Gone, Result_Taken_Back::None},
-        {"discarded, left as it was", true, Since::Nothing, Result_Taken_Back::None},
-        {"discarded, edited since", true, Since::Edited, Result_Taken_Back::Edited_Since},
-        {"discarded, edited since, nimboEdit's notes gone", true, Since::Edited_Notes_Gone,
+        {"edited, the notes gone, looked at in nimboEdit", false, true, Since::Looked_At_Notes_Gone,
          Result_Taken_Back::Edited_Since},
-        {"discarded, another result put there", true, Since::Replaced, Result_Taken_Back::None},
+        {"another result put there", false, true, Since::Replaced, Result_Taken_Back::None},
+        {"another project's result put there", false, true, Since::Another_Stamped, Result_Taken_Back::None},
+        {"calculated from entries never saved", false, false, Since::Nothing, Result_Taken_Back::None},
+        {"calculated from entries never saved, edited since", false, false, Since::Edited_Notes_Gone,
+         Result_Taken_Back::None},
+        {"given up as it stood", true, true, Since::Nothing, Result_Taken_Back::None},
+        {"given up, edited since", true, true, Since::Edited, Result_Taken_Back::Edited_Since},
+        {"given up, edited since, nimboEdit's notes gone", true, true, Since::Edited_Notes_Gone,
+         Result_Taken_Back::Edited_Since},
+        {"given up, another result put there", true, true, Since::Replaced, Result_Taken_Back::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test_support::Temp_Folder t;
-        const fs::path result = t.Path() / "orsen_calc.dat", notes = t.Path() / "notes",
-                       ledger = t.Path() / "ledger";
+        const fs::path result = t.Path() / "orsen_calc.dat", notes = t.Path() / "notes";
         const Project_File_Seen project = See_Project_File(t.Write("磁気探査.ork", "磁気探査の業務\r\n"));
-        const common::File_Version calculated = common::Replace_File_Whole(result, "計算結果\r\n").version;
-        ASSERT_TRUE(common::Note_Result_Known(ledger, "計算結果\r\n", std::nullopt).ok);
-        // Edited once while the project was open: the project's own result is what nimboEdit wrote, and the
-        // project was let go with it, given up by 変更を破棄 or saved.
-        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "編集した計算結果\r\n"));
-        ASSERT_TRUE(
-            common::Note_Result_Known(
-                ledger, "編集した計算結果\r\n",
-                common::Result_Owner{project, {}, calculated, common::Version_Of(result), c.discarded})
-                .ok);
-        if (c.since == Since::Edited || c.since == Since::Edited_Notes_Gone) {
+        Project_File_Seen calculated_from = project;
+        if (!c.entries_saved) calculated_from.digest.reset();
+        t.Write("notes", "");  // nimboEdit's notes stand: the session has not ended
+        Put_Stamped(result, "計算結果\r\n", calculated_from);
+        if (c.discarded) {
+            common::Stamp_Read read = common::Read_Result_Stamp(result);
+            read.stamp.given_up =
+                common::Given_Up_Result{common::Version_Of(result), common::Digest_Of("計算結果\r\n")};
+            ASSERT_TRUE(common::Write_Result_Stamp(result, read.stamp).ok);
+        }
+        if (c.since != Since::Nothing && c.since != Since::Replaced && c.since != Since::Another_Stamped) {
             ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "閉じたあとの編集\r\n"));
         }
         if (c.since == Since::Replaced) {
             ASSERT_TRUE(common::Replace_File_Whole(result, "ほかの業務\r\n").ok);
         }
-        if (c.since == Since::Known_Put_Notes_Gone) {
-            ASSERT_TRUE(common::Replace_File_Whole(result, "計算結果\r\n").ok);
+        if (c.since == Since::Another_Stamped) {
+            Put_Stamped(result, "ほかの業務\r\n", See_Project_File(t.Write("地質.ork", "地質調査の業務\r\n")));
         }
-        if (c.since == Since::Edited_Notes_Gone || c.since == Since::Known_Put_Notes_Gone) fs::remove(notes);
+        if (c.since == Since::Edited_Notes_Gone || c.since == Since::Looked_At_Notes_Gone) fs::remove(notes);
+        if (c.since == Since::Looked_At_Notes_Gone) {
+            ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "閉じたあとの編集\r\n"));
+            ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "閉じたあとの編集\r\n"));
+        }
         auto g = std::make_unique<valkaro::Global_Block>();
         bool edit_opened = true;
-        EXPECT_EQ(Take_Back_Own_Result(*g, project, result, notes, ledger, true, edit_opened), c.back);
+        EXPECT_EQ(Take_Back_Own_Result(*g, project, result, notes, edit_opened), c.back);
         EXPECT_EQ(g->Project_Result_Version.exists, c.back != Result_Taken_Back::None);
         if (c.back != Result_Taken_Back::None) {
-            EXPECT_EQ(g->Project_Result_Version, common::Version_Of(result));
+            // The project's own from here on: nimboEdit's notes lead from it to the result there now.
+            EXPECT_TRUE(common::Result_Written_From(notes, g->Project_Result_Version, common::Version_Of(result)));
             EXPECT_FALSE(edit_opened);
         }
     }
 }
 
 // The data folder's result, written over by nimboEdit after its project was let go and saved nowhere, is
-// the adjustment a copy of any project would put out of reach: it is found, with the project it belongs to,
-// whichever answer let that project go, by the one record on disk. As the project left it, put there by
-// anything else, or saved with its project since, it is none. (Opening another project put its copy over such
-// an adjustment without a question.)
+// the adjustment a copy of any project would put out of reach: it is found, with the project the stamp names,
+// whichever answer let that project go. As Valkaro put it there, put there by anything else, or saved with
+// its project since, it is none. (Opening another project put its copy over such an adjustment without a
+// question.)
 TEST(ResultsLetGo, AResultEditedAfterItsProjectWasLetGoIsFoundWithItsProject) {
     enum class Since { Nothing, Edited, Edited_And_Saved, Replaced };
     struct Case {
@@ -213,26 +238,19 @@ TEST(ResultsLetGo, AResultEditedAfterItsProjectWasLetGoIsFoundWithItsProject) {
         const fs::path magnetic = t.Write("磁気探査.ork", "磁気探査の業務\r\n");
         t.Write("notes", "");  // nimboEdit's notes stand: the session has not ended
         // The magnetic project let go first, its result put out of the data folder by the soil project's.
-        const common::File_Version magnetic_result =
-            common::Replace_File_Whole(result, "磁気探査の計算結果\r\n").version;
-        ASSERT_TRUE(
-            common::Note_Result_Known(
-                ledger, "磁気探査の計算結果\r\n",
-                common::Result_Owner{See_Project_File(magnetic), {}, magnetic_result, magnetic_result, false})
-                .ok);
-        const common::File_Version calculated = common::Replace_File_Whole(result, "計算結果\r\n").version;
+        Put_Stamped(result, "磁気探査の計算結果\r\n", See_Project_File(magnetic));
+        Put_Stamped(result, "計算結果\r\n", See_Project_File(soil));
         t.Write("地質.dat", "計算結果\r\n");
-        ASSERT_TRUE(common::Note_Result_Known(
-                        ledger, "計算結果\r\n",
-                        common::Result_Owner{See_Project_File(soil), {}, calculated, calculated, c.discarded})
-                        .ok);
+        if (c.discarded) {
+            common::Stamp_Read read = common::Read_Result_Stamp(result);
+            read.stamp.given_up =
+                common::Given_Up_Result{common::Version_Of(result), common::Digest_Of("計算結果\r\n")};
+            ASSERT_TRUE(common::Write_Result_Stamp(result, read.stamp).ok);
+        }
         if (c.since == Since::Edited || c.since == Since::Edited_And_Saved) {
             ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "閉じたあとの編集\r\n"));
         }
-        if (c.since == Since::Edited_And_Saved) {
-            t.Write("地質.dat", "閉じたあとの編集\r\n");
-            ASSERT_TRUE(common::Note_Result_Known(ledger, "閉じたあとの編集\r\n", std::nullopt).ok);
-        }
+        if (c.since == Since::Edited_And_Saved) t.Write("地質.dat", "閉じたあとの編集\r\n");
         if (c.since == Since::Replaced) {
             ASSERT_TRUE(common::Replace_File_Whole(result, "ほかの業務\r\n").ok);
         }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -23,6 +24,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/result_stamp.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
@@ -145,6 +147,26 @@ struct Valkaro_And_Editor {
         waited.start();
         while (Editor_Running() && waited.elapsed() < 30000) valkaro::platform::Wait_Sec(0.05f);
         ASSERT_FALSE(Editor_Running());
+    }
+    // nimboEdit started by hand while no Valkaro runs only to look, and closed without a change: it writes
+    // the statement back all the same.
+    void Look_Alone() {
+        Install_Editor(NIMBO_EDIT);
+        ASSERT_NO_FATAL_FAILURE(Edit_Alone(""));
+        Install_Editor(NIMBO_EDIT_ADJUSTING);
+    }
+    // The open project's title typed anew in its header form (ﾌｧｲﾙ→ﾌﾟﾛﾊﾟﾃｨ), key by key, and ＯＫ pressed: an
+    // entry changed and not saved.
+    void Retitle(const QString& title) {
+        w->FIle_prp();
+        ASSERT_TRUE(w->New_Form());
+        QLineEdit* box = w->New_Form()->Text1(0);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, title);
+        w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
     }
     ~Valkaro_And_Editor() {
         // No editor of the test's is left running.
@@ -452,7 +474,7 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     const auto newer_question = [&] {
         return QString::fromStdString(
             v.result.string() +
-            " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+            " は、nimboEdit で編集した、この業務の計算結果です（保存してある" +
             "計算結果のコピー " + v.copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
             "はい：この計算結果を残します（保存していない変更になります）。\n" +
             "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
@@ -1456,36 +1478,64 @@ TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
     EXPECT_NE(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
 }
 
-// What Valkaro knows of the data folder's result removed, or damaged, while it was ended: an adjustment
-// nimboEdit wrote there is still asked about before Q's copy goes over it, naming its job name (whose project
-// it is cannot be known any more, so that no project opened takes it back: a copy of the file keeps it); a
-// damaged record says why it was not read. (The question advised opening "that project" and saving it,
-// which kept nothing.)
+// What Valkaro keeps of the data folder's result removed, or damaged, while it was ended: the ledger of the
+// copies saved, or the stamp beside the result. An adjustment nimboEdit wrote there is still asked about
+// before Q's copy goes over it, naming its job name, and Return keeps it. With the ledger gone or damaged the
+// stamp still names P, which stands (opening it and saving keeps the adjustment), and a damaged ledger says
+// why it was not read; with the stamp damaged whose it is, and whether it was edited, cannot be known any more
+// (no project opened takes it back: a copy of the file keeps it), and the question says so and why. (The
+// question advised opening "that project" and saving it, which kept nothing.)
 TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "damaged" : "missing");
+    enum class Spoilt { Ledger_Missing, Ledger_Damaged, Stamp_Damaged };
+    const std::pair<Spoilt, const char*> spoilt_cases[] = {
+        {Spoilt::Ledger_Missing, "the ledger missing"},
+        {Spoilt::Ledger_Damaged, "the ledger damaged"},
+        {Spoilt::Stamp_Damaged, "the stamp damaged"},
+    };
+    for (const auto& [spoilt, name] : spoilt_cases) {
+        SCOPED_TRACE(name);
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         Two_Saved_Projects two{v, Statement::Summary};
         std::string adjusted;
         ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
         v.End(two.survey);
         const fs::path ledger = valkaro::platform::Result_Ledger_File(v.folder);
+        const fs::path stamp = common::Result_Stamp_File(v.result);
         ASSERT_TRUE(fs::exists(ledger));
-        if (damaged)
-            test_support::Write_Bytes(ledger, "壊れた記録\r\n");
-        else
-            fs::remove(ledger);
+        ASSERT_TRUE(fs::exists(stamp));
+        switch (spoilt) {
+            case Spoilt::Ledger_Missing:
+                fs::remove(ledger);
+                break;
+            case Spoilt::Ledger_Damaged:
+                test_support::Write_Bytes(ledger, "壊れた記録\r\n");
+                break;
+            case Spoilt::Stamp_Damaged:
+                test_support::Write_Bytes(stamp, "壊れた記録\r\n");
+                break;
+        }
         v.Start();
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
-        QString asked = Unsaved_Question(
-            v.result, "ある業務", two.job, two.soil_copy.string() + " で", Copy_Not_Brought_Back,
-            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result));
-        if (damaged)
-            asked += QString::fromStdString(
-                "\n（" + ledger.string() +
-                " は計算結果の記録として読めません。どの計算結果が保存されているか確かめられません。）");
+        QString asked;
+        if (spoilt == Spoilt::Stamp_Damaged) {
+            asked = QString::fromStdString(
+                v.result.string() + " は、ある業務（業務名「" + two.job +
+                "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
+                "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
+                Copy_Not_Brought_Back + "\nいいえ：" + two.soil_copy.string() +
+                " で置き換えます。この計算結果は失われます。\n\n" +
+                Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
+                "\n（" + stamp.string() +
+                " は計算結果の持ち主の記録として読めません。どの業務の計算結果か確かめられません。）");
+        } else {
+            asked = two.Asked_Over_P(two.soil_copy);
+            if (spoilt == Spoilt::Ledger_Damaged)
+                asked += QString::fromStdString("\n（" + ledger.string() +
+                                                " は計算結果の記録として読めません。ほかの名前で保存した計算"
+                                                "結果のコピーは確かめられません。）");
+        }
         Expect_Asked_Keeping(v, {asked});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
     }
@@ -1588,10 +1638,9 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
 
 // Where the user's state folder cannot be used (a valkaro folder there that others may enter, or a state path
 // that is a file), Valkaro says so once a run, as it starts, naming the folder and why, and keeps its record
-// of the data folder's result where the session's end empties it. After a logout an adjustment made before
-// it is still asked about before a copy goes over it, the question saying why nothing more can be known, and
-// Return keeps it. (The record moved to the runtime folder without a word, and after the logout P's copy
-// went over the adjustment unasked.)
+// of the copies saved where the session's end empties it. After a logout an adjustment made before it is still
+// asked about before a copy goes over it, as P's own by the stamp beside it, and Return keeps it. (The record
+// moved to the runtime folder without a word, and after the logout P's copy went over the adjustment unasked.)
 TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
     struct Case {
         const char* name;
@@ -1620,8 +1669,8 @@ TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
         const QString told = QString::fromStdString(
             "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" + why +
             "\n記録はログアウトや再起動で消えるフォルダ " + v.runtime.Path().string() +
-            " に置きます。\nログアウトや再起動のあとは、データフォルダの計算結果がどこかに保存されているか"
-            "確かめられないため、計算結果を置き換える前にそのつど確認します。");
+            " に置きます。\nログアウトや再起動のあとは、業務データの横以外に保存した計算結果のコピーを確かめられない"
+            "ため、そのコピーと同じ計算結果でも、置き換える前に確認することがあります。");
         // Valkaro started again, knowing nothing but what is on disk; what it said since, by title.
         const auto start = [&] {
             v.answers.titles.clear();
@@ -1639,7 +1688,6 @@ TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
         start();
         expect_told_once();
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
-        const std::string job = v.g->Project_Header.Job_Name;
         v.Calculate();
         ASSERT_TRUE(v.Save());
         expect_told_once();
@@ -1653,14 +1701,9 @@ TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         Expect_Asked_Keeping(
-            v, {Unsaved_Question(
-                    v.result, "ある業務", job, v.copy.string() + " で", Copy_Not_Brought_Back,
-                    Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。",
-                            v.result)) +
-                "\n（計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。どの計算結果が保存"
-                "され"
-                "ているか確かめられません。）"});
+            v, {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+        EXPECT_TRUE(v.g->Project_Result_Version.exists);
     }
 }
 
@@ -1755,6 +1798,301 @@ TEST(ResultLedger, TheOpenProjectsOwnAdjustmentIsAskedAboutBeforeItsOwnCalculati
             EXPECT_EQ(v.handed_to_brevak.size(), 1u);
         }
         EXPECT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 0);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// The result of point one of round twelve, a morning after: P is calculated and saved, Valkaro ended, and
+// nimboEdit started by hand adjusts P's result (345,679), or P's copy is opened with Ｅｄｉｔで開く while
+// another project is open and adjusted; a logout; nimboEdit started by hand only to look, closed without a
+// change (it writes the statement back all the same). Valkaro started: P opened by the menu asks the
+// question for P's own result, and Return keeps it; by the toolbar's 開く nothing is asked. Either way the
+// adjustment is P's unsaved change: the calculation asks about it once, as P's, and 上書保存 puts it beside
+// P. In both types. (The look began nimboEdit's notes anew from the adjusted version, and the record no longer
+// found its owner: P asked the question for an unknown project's result and did not take it, its save kept
+// the old copy without a word, every calculation asked that question again, and the toolbar's 開く asked
+// nothing and took nothing.)
+TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
+    enum class Before { Valkaro_Ended, Edit_Open };
+    struct Case {
+        const char* name;
+        Statement type;
+        Before before;
+        bool toolbar;
+    };
+    const Case cases[] = {
+        {"detail, by the menu", Statement::Detail, Before::Valkaro_Ended, false},
+        {"detail, by the toolbar", Statement::Detail, Before::Valkaro_Ended, true},
+        {"detail, Ｅｄｉｔで開く, by the menu", Statement::Detail, Before::Edit_Open, false},
+        {"summary, by the menu", Statement::Summary, Before::Valkaro_Ended, false},
+        {"summary, by the toolbar", Statement::Summary, Before::Valkaro_Ended, true},
+        {"summary, Ｅｄｉｔで開く, by the toolbar", Statement::Summary, Before::Edit_Open, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const fs::path survey = v.data / "サンプル測量.ork";
+        ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        v.Calculate();
+        if (c.type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
+        ASSERT_TRUE(v.Save());
+        if (c.before == Before::Edit_Open) {
+            v.Open_File(survey);
+            v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+            v.answers.files.push_back(QString::fromStdString(v.copy.string()));
+            v.w->Run_Menu_Item("Edit_open");
+            if (c.type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+                ASSERT_TRUE(v.w->Editor_Check(0.2f));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+            }
+            v.End(survey);
+        } else {
+            v.End(v.project);
+            ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+        }
+        v.Log_Out();
+        ASSERT_NO_FATAL_FAILURE(v.Look_Alone());
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+        v.Start();
+
+        if (c.toolbar) {
+            v.Open_File(v.project, true);
+            ASSERT_EQ(v.g->Project_Path, v.project.string());
+            v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(c.type);
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        } else {
+            const QString own = QString::fromStdString(
+                c.before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
+                                              : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+            v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+            {
+                const test_support::Return_On_Boxes boxes;
+                ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+                EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{own, QMessageBox::Yes}}));
+            }
+            v.answers.questions_in_boxes = nullptr;
+        }
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+
+        // One question for the calculation, naming the adjustment as the open project's; いいえ keeps it.
+        v.Install_Editor(NIMBO_EDIT);
+        v.answers.asked.clear();
+        v.answers.ok_cancel = {true};
+        v.answers.yes_no = {false};
+        v.w->Run_Menu_Item("Main_calc");
+        EXPECT_EQ(v.answers.asked,
+                  std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
+        if (c.type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
+        v.answers.messages.clear();
+        ASSERT_TRUE(v.Save());
+        EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        EXPECT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, 345679);
+        EXPECT_EQ(test_support::Read_Bytes(v.copy), test_support::Read_Bytes(v.result));
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// P saved with its result R0 beside it, its title changed in its header form and P calculated again (R1),
+// not saved, and Valkaro killed; R1 edited in nimboEdit (345,679) before the kill or not. Started again,
+// opening P by the menu puts R0 back without a question where R1 holds no edit; where it holds one, the
+// question says what it is (calculated from entries P's file never held, then edited), its default keeps it
+// and P does not take it. By the toolbar's 開く, P takes nothing, and 上書保存 leaves R0 beside it. No
+// question calls P closed. In both types. (The result of entries gone was taken back as P's own: 上書保存 put
+// it beside P's old entries without a word, and the menu asked whether to keep the result "as P was closed",
+// はい the default.)
+TEST(ResultStamp, AResultOfEntriesNeverSavedIsNotTakenBackAfterAKill) {
+    struct Case {
+        const char* name;
+        Statement type;
+        bool edited;
+        bool toolbar;
+    };
+    const Case cases[] = {
+        {"detail, by the menu", Statement::Detail, false, false},
+        {"detail, edited, by the menu", Statement::Detail, true, false},
+        {"detail, by the toolbar", Statement::Detail, false, true},
+        {"summary, by the menu", Statement::Summary, false, false},
+        {"summary, edited, by the menu", Statement::Summary, true, false},
+        {"summary, edited, by the toolbar", Statement::Summary, true, true},
+    };
+    const QString title = "Route 2027";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        const bool detail = c.type == Statement::Detail;
+        ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        v.Calculate();
+        if (detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
+        ASSERT_TRUE(v.Save());
+        const std::string r0 = test_support::Read_Bytes(v.copy);
+        ASSERT_NO_FATAL_FAILURE(v.Retitle(title));
+        v.Calculate();
+        if (detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+            ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        }
+        if (c.edited) {
+            v.Install_Editor(NIMBO_EDIT_ADJUSTING);
+            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+            v.Install_Editor(NIMBO_EDIT);
+        }
+        const std::string r1 = test_support::Read_Bytes(v.result);
+        ASSERT_NE(r1, r0);
+        v.End({});
+        v.Start();
+
+        v.answers.yes_no.push_back(true);
+        if (c.toolbar) {
+            v.Open_File(v.project, true);
+            ASSERT_EQ(v.g->Project_Path, v.project.string());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        }
+        // P's own result is its copy brought back, or none.
+        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.edited && !c.toolbar);
+        if (c.edited && !c.toolbar) {
+            const std::string p = "業務データ " + v.project.string();
+            Expect_Asked_Keeping(
+                v, {QString::fromStdString(
+                       v.result.string() + " は、" + p + "（業務名「" + title.toStdString() +
+                       "」）の保存していない入力内容から計算した計算結果を nimboEdit で編集したもので、どこにも"
+                       "保存されていません。\nこの計算結果を残しますか？\n\nはい：この計算結果を残します。" +
+                       Copy_Not_Brought_Back + "\nいいえ：" + v.copy.string() +
+                       " で置き換えます。この計算結果への変更は失われます。\n\n" +
+                       Copy_It(p + " に保存していない入力内容の計算結果のため、開いてもこの計算結果は取り込まれ"
+                                   "ません。",
+                               v.result))});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), r1);
+        } else {
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_EQ(test_support::Read_Bytes(v.result), c.toolbar ? r1 : r0);
+        }
+        ASSERT_TRUE(v.Save());
+        EXPECT_EQ(test_support::Read_Bytes(v.copy), r0);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// An adjustment kept after a logout (Return), then given up (閉じる > 変更を破棄), P opened again (its copy
+// put back) and closed, Valkaro ended; nimboEdit started by hand types the same adjustment again (345,679), a
+// logout. Valkaro started, Q (which has no copy) opened and calculated by the toolbar: the question names P
+// and its job name before anything goes over the adjustment, and Return keeps it. In both types. (The version
+// once given up was known for good: made again, only 「計算を開始します。」 was asked, and Return wrote Q's
+// result over it.)
+TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
+    for (const Statement type : {Statement::Detail, Statement::Summary}) {
+        SCOPED_TRACE(type == Statement::Detail ? "detail" : "summary");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const fs::path survey = v.data / "サンプル測量.ork";
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        const std::string job = v.g->Project_Header.Job_Name;
+        v.Calculate();
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
+        ASSERT_TRUE(v.Save());
+        v.End(v.project);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+        v.Log_Out();
+        v.Start();
+        v.answers.yes_no.push_back(true);
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        ASSERT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+        v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
+        v.w->File_close();
+        v.answers.asked.clear();
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(v.copy));
+        v.w->File_close();
+        v.End({});
+
+        ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+        const std::string made_again = test_support::Read_Bytes(v.result);
+        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+        v.Log_Out();
+        v.Start();
+        v.Open_File(survey);
+        ASSERT_EQ(v.g->Project_Path, survey.string());
+        v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        const std::string p = "業務データ " + v.project.string();
+        const QString over_p =
+            Unsaved_Question(v.result, p, job, Calculated_In_Its_Place, Not_Calculated, Keep_In(p));
+        v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+        v.answers.ok_cancel = {true};
+        v.handed_to_brevak.clear();
+        {
+            const test_support::Return_On_Boxes boxes;
+            v.w->Toolbar_Calc();
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{over_p, QMessageBox::Yes}}));
+        }
+        v.answers.questions_in_boxes = nullptr;
+        EXPECT_EQ(test_support::Read_Bytes(v.result), made_again);
+        EXPECT_FALSE(v.Editor_Running());
+        EXPECT_TRUE(v.handed_to_brevak.empty());
+    }
+}
+
+// With a state folder that cannot be used, a result Valkaro never stamped stands in the data folder (one of
+// an earlier Valkaro, or copied there by hand) and P, never saved, is calculated: the question before the
+// calculation says that whether it was edited or saved cannot be told, not that nimboEdit edited it; Return
+// keeps it. In both types. (It was asked about as "edited in nimboEdit and saved nowhere", though nothing
+// had edited it.)
+TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
+    for (const Statement type : {Statement::Detail, Statement::Summary}) {
+        SCOPED_TRACE(type == Statement::Detail ? "detail" : "summary");
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        const std::string job = v.g->Project_Header.Job_Name;
+        v.Calculate();
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+            ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        }
+        v.End({});
+        // The result Valkaro never saw: what stands there, with nothing beside it that tells of it.
+        fs::remove(common::Result_Stamp_File(v.result));
+        const std::string standing = test_support::Read_Bytes(v.result);
+        const fs::path file = v.temp / "state";
+        test_support::Write_Bytes(file, "not a folder");
+        v.env.Set("XDG_STATE_HOME", file.string());
+        v.Log_Out();
+        v.Start();
+        QApplication::processEvents();
+        v.answers.warnings.clear();
+        v.answers.messages.clear();
+
+        ASSERT_NO_FATAL_FAILURE(v.Open(type, v.data / "サンプル測量.ork"));
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        const QString asked = QString::fromStdString(
+            v.result.string() + " は、ある業務（業務名「" + job +
+            "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
+            "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
+            Not_Calculated + "\nいいえ：" + Calculated_In_Its_Place + "置き換えます。この計算結果は失われます。\n\n" +
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
+            "\n（計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。ほかの名前で保存した計算"
+            "結果のコピーは確かめられません。）");
+        v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+        v.answers.ok_cancel = {true};
+        {
+            const test_support::Return_On_Boxes boxes;
+            v.w->Run_Menu_Item("Main_calc");
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{asked, QMessageBox::Yes}}));
+        }
+        v.answers.questions_in_boxes = nullptr;
+        EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }

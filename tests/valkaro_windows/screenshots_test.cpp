@@ -774,7 +774,7 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCanno
         });
 
         common::Unsaved_Result unsaved;
-        unsaved.owner = common::Result_Owner{common::See_File(project), {}, {}, {}, false};
+        unsaved.owner = common::Result_Stamp{common::See_File(project), {}, {}, {}, false};
         const QString saved_over = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
             result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
             "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Saved_Over));
@@ -782,6 +782,36 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCanno
             valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), saved_over, "データ読込",
                                                     common::Default_Answer::Accept);
         });
+        // Calculated from entries never saved, then edited; and a result no stamp tells of, with a state folder
+        // that cannot be used.
+        unsaved.owner->project.digest.reset();
+        const QString entries_unsaved = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+            result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル磁気探査.dat",
+            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Entries_Unsaved));
+        Save_Box("valkaro_adjustment_of_entries_never_saved.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), entries_unsaved, "データ読込",
+                                                    common::Default_Answer::Accept);
+        });
+        common::Unsaved_Result untold;
+        untold.ledger = common::Ledger_Read::State::Damaged;
+        untold.ledger_message = "計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。";
+        const QString cannot_tell = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+            result, untold, s.g->Project_Header.Job_Name, {}, "計算しません。",
+            valkaro::app::Owner_Project::Unknown));
+        Save_Box("valkaro_result_that_cannot_be_told.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), cannot_tell, "委託計算",
+                                                    common::Default_Answer::Accept);
+        });
+        for (const auto& [name, question] :
+             {std::pair{"valkaro_own_result_edited.png",
+                        valkaro::app::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat")},
+              std::pair{"valkaro_own_result_not_edited.png",
+                        valkaro::app::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")}}) {
+            Save_Box(name, [&] {
+                valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), QString::fromStdString(question), "データ読込",
+                                                        common::Default_Answer::Accept);
+            });
+        }
     }
     test_support::Temp_Folder place;
     const fs::path file = place.Path() / "state";

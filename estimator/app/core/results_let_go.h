@@ -1,15 +1,15 @@
-// What a project opened again takes back of the result it left in the data folder, by what Valkaro keeps on
-// disk of that file (common/result_ledger): it goes back to that very project alone, a file holding what the
-// project file held when it was let go (whatever touched its times, or moved a copy of it back over it at its
-// path), never to a file of other contents put at its name or given its freed device and inode; and it goes
-// back whether or not nimboEdit's notes still stand, so that a logout, a restart or a program killed between
-// an adjustment and the opening loses nothing.
+// What a project opened takes back of the data folder's result, by the stamp that travels with the result
+// (common/result_stamp): it goes back to the project file the stamp names alone, a file holding what it held
+// when the result was put there or saved (whatever touched its times, or moved a copy of it back over it at
+// its path), never to a file of other contents put at its name or given its freed device and inode; and it
+// goes back however often nimboEdit wrote the result since, and whatever ended meanwhile (a logout, a
+// restart, a program killed).
 #pragma once
 
 #include <filesystem>
 
 #include "common/file_io.h"
-#include "common/result_ledger.h"
+#include "common/result_stamp.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::app {
@@ -26,23 +26,22 @@ inline Project_File_Seen See_Project_File(const std::filesystem::path& path) {
 // is another project, and so is a file made elsewhere at the device and inode it freed.
 bool Same_Project_File(const Project_File_Seen& then, const Project_File_Seen& now);
 
-// What a project opened again takes back of the result it left there.
+// What a project opened again takes back of the data folder's result.
 enum class Result_Taken_Back {
-    None,  // nothing: no result of its own stands there (or the one given up by 変更を破棄, as it was)
-    As_Left,       // its own result, as the project left it
-    Edited_Since,  // its own result, written over by nimboEdit since the project was let go
+    None,     // nothing: no result of its own stands there (or the one given up by 変更を破棄, as it was)
+    As_Left,  // its own result as Valkaro put it there (calculated, or its copy brought back), unedited
+    Edited_Since,  // its own result, written over by nimboEdit since
 };
 // The data folder's result `result_file` made the own result (Global_Block::Project_Result_Version) of the
-// project file `opened`, as it was read, where the ledger in `ledger_file` (kept lastingly or not,
-// `lasting`) says the result Valkaro last put there or let go is that project's (Same_Project_File), and the
-// result there is that one as it was left, or what nimboEdit wrote over it since: followed through its notes
-// in `notes_file` or, with them gone, bytes the ledger does not know (common::Unsaved_Result_Now). A result
-// the estimator gave up by 変更を破棄 is not taken back as it was left; edited since, it is the estimator's
-// later work, and is. `edit_opened` tells that Valkaro put it there by Ｅｄｉｔで開く of the project's copy.
+// project file `opened`, as it was read, where the stamp beside the result (common/result_stamp) names that
+// project (Same_Project_File) as the file holding the entries it was calculated from: a result of entries
+// never saved is no project's once they are gone. As the stamp tells, the result is as Valkaro put it there or
+// edited since; given up by 変更を破棄 as it stands, it is not taken back, but made again since, it is the
+// estimator's later work, and is. Bytes another program put there (nimboEdit's notes in `notes_file` stand and
+// do not end in them) are not. `edit_opened` tells that the stamp says Valkaro put it there by Ｅｄｉｔで開く
+// of the project's copy.
 Result_Taken_Back Take_Back_Own_Result(Global_Block& g, const Project_File_Seen& opened,
                                        const std::filesystem::path& result_file,
-                                       const std::filesystem::path& notes_file,
-                                       const std::filesystem::path& ledger_file, bool lasting,
-                                       bool& edit_opened);
+                                       const std::filesystem::path& notes_file, bool& edit_opened);
 
 }  // namespace valkaro::app

@@ -167,12 +167,12 @@ std::string Own_Result_Question(const fs::path& result, std::string_view standin
 }  // namespace
 
 std::string Newer_Own_Result_Question(const fs::path& result, const fs::path& copy) {
-    return Own_Result_Question(result, "この業務を閉じたあとで編集された", copy,
+    return Own_Result_Question(result, "nimboEdit で編集した", copy,
                                "この計算結果への変更は失われます。");
 }
 
 std::string Own_Result_As_Left_Question(const fs::path& result, const fs::path& copy) {
-    return Own_Result_Question(result, "この業務を閉じたときのままの", copy, "この計算結果は失われます。");
+    return Own_Result_Question(result, "nimboEdit で編集していない", copy, "この計算結果は失われます。");
 }
 
 std::string Edited_Opened_Result_Question(const fs::path& result, const fs::path& copy) {
@@ -183,7 +183,7 @@ std::string Edited_Opened_Result_Question(const fs::path& result, const fs::path
 std::string Unsaved_Result_Question(const fs::path& result, const common::Unsaved_Result& unsaved,
                                     std::string_view job_name, const fs::path& coming, std::string_view kept,
                                     Owner_Project owner_project) {
-    const common::Result_Owner* owner = unsaved.owner ? &*unsaved.owner : nullptr;
+    const common::Result_Stamp* owner = unsaved.owner ? &*unsaved.owner : nullptr;
     const bool project = owner && !owner->project.path.empty();
     const std::string project_file = project ? "業務データ " + owner->project.path.string() : std::string();
     std::string whose = project                           ? project_file
@@ -191,7 +191,7 @@ std::string Unsaved_Result_Question(const fs::path& result, const common::Unsave
                                                           : std::string("ある業務");
     if (!job_name.empty()) whose += "（業務名「" + std::string(job_name) + "」）";
     // How to keep it for good, as it works from here: its project opened and saved takes it back only while
-    // that project stands where the record names it.
+    // that project stands where the stamp names it, holding the entries it was calculated from.
     const std::string copy_it =
         "残すには、" + result.string() + " を別の名前でコピーしてください（Ｅｄｉｔで開くで開けます）。";
     std::string keep_it;
@@ -207,6 +207,10 @@ std::string Unsaved_Result_Question(const fs::path& result, const common::Unsave
         case Owner_Project::Gone:
             keep_it = project_file + " はもうないため、この計算結果を取り込む業務はありません。" + copy_it;
             break;
+        case Owner_Project::Entries_Unsaved:
+            keep_it = project_file + " に保存していない入力内容の計算結果のため、開いてもこの計算結果は取り込" +
+                      "まれません。" + copy_it;
+            break;
         case Owner_Project::Unknown:
             keep_it =
                 std::string(owner && !owner->opened.empty()
@@ -216,15 +220,23 @@ std::string Unsaved_Result_Question(const fs::path& result, const common::Unsave
                 copy_it;
             break;
     }
-    std::string text =
-        result.string() + " は、" + whose +
-        "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
-        "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
-        "いいえ：" +
-        (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
-        "置き換えます。この計算結果への変更は失われます。\n\n" + keep_it;
+    // Only what is known: with no stamp that tells of it, neither whose it is nor whether it was edited.
+    const std::string what =
+        !owner ? "の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
+        : project && owner_project == Owner_Project::Entries_Unsaved
+            ? "の保存していない入力内容から計算した計算結果を nimboEdit で編集したもので、どこにも保存されて"
+              "いません。\n"
+            : "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n";
+    std::string text = result.string() + " は、" + whose + what +
+                       "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
+                       "いいえ：" +
+                       (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
+                       "置き換えます。" + (owner ? "この計算結果への変更は失われます。" : "この計算結果は失われます。") +
+                       "\n\n" + keep_it;
+    if (!unsaved.stamp_message.empty())
+        text += "\n（" + unsaved.stamp_message + "どの業務の計算結果か確かめられません。）";
     if (unsaved.ledger == common::Ledger_Read::State::Damaged)
-        text += "\n（" + unsaved.ledger_message + "どの計算結果が保存されているか確かめられません。）";
+        text += "\n（" + unsaved.ledger_message + "ほかの名前で保存した計算結果のコピーは確かめられません。）";
     return text;
 }
 

@@ -95,8 +95,8 @@ struct Copy_Outcome {
 // owner and is the copy the project was saved with); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
 // The questions before the result copy beside a project (`copy`) is put back over `result`, the result file
-// that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit
-// since the project was let go, or as the project left it (the copy is what changed since).
+// that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit,
+// or not edited (the copy is what differs). Neither says the project was closed: it may have been killed.
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
 std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
                                         const std::filesystem::path& copy);
@@ -107,15 +107,17 @@ std::string Edited_Opened_Result_Question(const std::filesystem::path& result,
 // The project file an adjustment belongs to, as it stands now.
 enum class Owner_Project {
     Unknown,  // whose it is cannot be told (or it is no project's: a file opened with Ｅｄｉｔで開く)
-    Stands,   // that project still, where the record names it
+    Stands,   // that project still, where the stamp names it
     Saved_Over,  // another project saved there since
     Gone,        // nothing there any more
+    Entries_Unsaved,  // calculated from entries of that project that were never saved
 };
 // The question before `coming` (empty: the calculation's own result) is put over `result`, an adjustment
 // nimboEdit saved there that is saved nowhere else (`unsaved`): it names whose result it is and the job name
 // its heading holds (`job_name`), and says how to keep it for good: open that project and save, where that
 // project stands (`owner_project`), which then takes it back; else copy the file under a name of its own.
-// はい keeps it; `kept` says what is not done then.
+// Where the stamp tells nothing of the result, it says that whether it was edited or saved cannot be told,
+// not that it was edited. はい keeps it; `kept` says what is not done then.
 std::string Unsaved_Result_Question(const std::filesystem::path& result,
                                     const common::Unsaved_Result& unsaved, std::string_view job_name,
                                     const std::filesystem::path& coming, std::string_view kept,
