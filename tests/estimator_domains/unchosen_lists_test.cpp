@@ -71,6 +71,13 @@ void Open_Cut_Depth(Global_Block& g, double depth) {
     suido::Set_Open_Cut_Value(g.SUIDO_KAISAKU2, group.id, group.Depth_Element(1), depth);
 }
 
+// A labour table the design tables shipped for the tests lack, made in the program folder `project` is
+// calculated in as a copy of one they hold, so an entry that takes it can be priced.
+void Table_Like(const char* project, const char* made, const char* from) {
+    const std::filesystem::path tables = Program_Copy(project) / "roro17";
+    std::filesystem::copy_file(tables / from, tables / made, std::filesystem::copy_options::skip_existing);
+}
+
 const Unchosen_Case Cases[] = {
     // Design roads: a terrain or lane class left unchosen takes the last rate of its table.
     {Survey, "道路設計 SEKI_DOU-1 D1(10)",
@@ -277,6 +284,28 @@ const Unchosen_Case Cases[] = {
          r.I1[8] = 1, r.D1[8] = 2, r.D1[20] = 3, r.D1[26] = 0;
      },
      ": ゲージ（1方向2ｹﾞｰｼﾞ・2方向4ｹﾞｰｼﾞ）が未選択のため材料数量の係数 0で計算しました"},
+    // Option groups with neither option chosen: a revetment's banks are both banks, a shield shaft's kind the
+    // temporary shaft, the vertical magnetic survey's type 農水省タイプ.
+    {Survey, "河川構造物 SEKI_KASEN D1(2)",
+     [](Global_Block& g) {
+         Table_Like(Survey, "SEKEE-01.bug", "SEKEE-00.bug");
+         auto& r = g.SEKI_KASEN;
+         r.I1[1] = 1, r.D1[1] = 500, r.D1[2] = 0, r.D1[3] = r.D1[4] = r.D1[5] = 0;
+     },
+     "設計業務 河川構造物「護岸詳細設計 両岸」: 片岸・両岸が未選択のため「両岸」の歩掛で計算しました",
+     [](Global_Block& g) { g.SEKI_KASEN.D1[2] = 2; }},
+    {Water, "シールド工法 SUIDO_SHILD D2(7)",
+     [](Global_Block& g) {
+         auto& r = g.SUIDO_SHILD;
+         r.I1[1] = 1, r.D1[1] = 1, r.D1[18] = 1, r.D2[7] = 0, r.D2[8] = 1;
+     },
+     "水道業務 シールド工法「発進立坑」: "
+     "立杭種類が未選択のため「仮設立杭」で計算しました（入力画面「シールド工法」）",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[7] = 2; }},
+    {Magnetic, "鉛直磁気探査 JIKI_ENTYOKU D1(8)",
+     [](Global_Block& g) { g.JIKI_ENTYOKU.I1[5] = 1, g.JIKI_ENTYOKU.D1[3] = 10, g.JIKI_ENTYOKU.D1[8] = -1; },
+     ": 農水省タイプ・国交省タイプが未選択のため「農水省タイプ」で計算しました",
+     [](Global_Block& g) { g.JIKI_ENTYOKU.D1[8] = 0; }},
     // Sewerage: a ground condition left unchosen reads as "有り +10%".
     {Sewerage, "実施設計（詳細設計） GESUI_SYOSAI1 D2(2)",
      [](Global_Block& g) { g.GESUI_SYOSAI1.D2[2] = -1; },
@@ -501,6 +530,9 @@ const Nothing_Case Nothing_Cases[] = {
          g.SEKI_TONNERU.I1[10] = 1, g.SEKI_TONNERU.D1[10] = 1, g.SEKI_TONNERU.D1[18] = -1;
      },
      "設計業務 トンネル設計「非常用施設設計」: 区分が未選択のため、当たる歩掛も単価もなく計上していません"},
+    {Survey, "地下横断 SEKI_TIKA D1(25)",
+     [](Global_Block& g) { g.SEKI_TIKA.D1[6] = 1, g.SEKI_TIKA.D1[25] = 0, g.SEKI_TIKA.D1[26] = 2; },
+     ": 杭の種類が選ばれていません"},
     {Agri_Survey, "基準点測量 NSOKU_KIJYUN-1 D2(5)",
      [](Global_Block& g) { g.NSOKU_KIJYUN_1.D2[1] = 2, g.NSOKU_KIJYUN_1.D2[5] = -1; },
      "）: 基準点埋設が選ばれていません"},
@@ -662,6 +694,10 @@ const Inventory_Site Inventory[] = {
     {"norin_sekkei data_norin_sekkei_douro terrain_", {"農道 NSEKI_DOU D1(1)"}},
     {"norin_soku data_norin_soku_suijyun Combo2", {"水準測量観測 NSOKU_SUIJYUN D1(2)"}},
     {"gesui data_gesui_kihon Combo1", {"基本計画 GESUI_KIHON D1(6)"}},
+    {"jiki data_jiki_main Option1", {"鉛直磁気探査 JIKI_ENTYOKU D1(8)"}},
+    {"sekkei data_sekkei_kasen option1_", {"河川構造物 SEKI_KASEN D1(2)"}},
+    {"sekkei data_sekkei_tika option_", {"地下横断 SEKI_TIKA D1(25)"}},
+    {"suido suido_form_kit first", {"シールド工法 SUIDO_SHILD D2(7)"}},
     {"sekkei data_sekkei_kyodo combo2_", {"トンネル設計 SEKI_TONNERU D1(17)"}},
     {"sekkei data_sekkei_kyodo combo3_", {"トンネル設計 SEKI_TONNERU D1(18)"}},
     {"gesui data_gesui_syosai Combo1", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(1)"}},
@@ -735,36 +771,19 @@ const Inventory_Site Inventory[] = {
      {},
      "KOEN_JYOKEN_1 D2(2): the form shows コンサルタント for a new project; no generator reads it"},
     // Option groups whose form stores a choice, or keeps the record's, when none is made.
-    {"jiki data_jiki_main Option1",
-     {},
-     "JIKI_ENTYOKU D1(8), 農水省タイプ or 国交省タイプ: neither chosen keeps what the record holds; any "
-     "value "
-     "but 1 is priced as 農水省タイプ (0, a new project's, is that choice), unnamed"},
     {"sekou data_sekou_input Option1",
      {},
      "GENBA D1(8) with the days of D1(4): neither chosen keeps what the record holds (0, the first choice, "
      "on a new project)"},
-    {"sekkei data_sekkei_kasen option1_",
-     {},
-     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: the form stores 2 when neither is chosen; any value but 1 is "
-     "priced as 両岸 (SEKEE-01), unnamed"},
-    {"sekkei data_sekkei_tika option_",
-     {},
-     "SEKI_TIKA D1(25), the crossing's pile type: the form stores 3 when none is chosen, priced as the third "
-     "type's pile table, unnamed"},
     {"sekkei data_sekkei_ouhasi c",
      {},
      "the overpasses' foundation, labour and pile options: the form stores 0, 0 and 2 when none is chosen, "
-     "priced as those choices, unnamed"},
-    {"suido suido_form_kit first",
-     {},
-     "the shield's option pairs (SUIDO_SHILD D2(7), (8), (10)): the form stores 2 when neither is chosen; "
-     "the generator prices anything but 1 as the second option, unnamed"},
+     "priced as those choices, unnamed; a pile type outside the list is named as "
+     "「杭の種類が選ばれていません」"},
     {"suido suido_form_kit second",
      {},
      "the detailed reservoir and pump designs' excavation depth (D2 of their records): the form stores 0 "
-     "when "
-     "neither is chosen, which the generator takes as no excavation correction"},
+     "when neither is chosen, which the generator takes as no excavation correction"},
     {"norin_sekkei data_norin_sekkei_sankou option1_",
      {},
      "the reference design's method: the form stores 0, its first option, when none is chosen"},
@@ -779,15 +798,16 @@ const Inventory_Site Inventory[] = {
      "entries not priced (「設計段階が選ばれていないため計上していません」)"},
     {"norin_sekkei data_norin_sekkei_yousuikei col",
      {},
-     "the water-system planning kinds: read into the waterworks rows as their kind"},
+     "the kinds of an older edition's water-system form (Older_Design): no generator reads its record"},
     {"sekkei data_sekkei_mon1_hosei Combo1",
      {},
      "a portal frame's or box culvert's shape, skew and wing (the correction dialog's working block): one "
      "left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is named by the run"},
     {"sekkei data_sekkei_pan_mon1 combo1_",
      {},
-     "the portal frames' seven lists of their form (SEKI_PAN_MON1 F1): read by the portal frame rows as "
-     "the dialog's"},
+     "the portal frames' and box culverts' shape, skew and wing as their form shows them (the same elements "
+     "as the correction dialog's): one left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is "
+     "named by the run"},
     {"sekkei data_sekkei_pan_you_hosei combo1_",
      {},
      "a retaining wall's shape (the correction dialog's working block): one left unchosen takes "
