@@ -71,13 +71,6 @@ void Open_Cut_Depth(Global_Block& g, double depth) {
     suido::Set_Open_Cut_Value(g.SUIDO_KAISAKU2, group.id, group.Depth_Element(1), depth);
 }
 
-// A labour table the design tables shipped for the tests lack, made in the program folder `project` is
-// calculated in as a copy of one they hold, so an entry that takes it can be priced.
-void Table_Like(const char* project, const char* made, const char* from) {
-    const std::filesystem::path tables = Program_Copy(project) / "roro17";
-    std::filesystem::copy_file(tables / from, tables / made, std::filesystem::copy_options::skip_existing);
-}
-
 const Unchosen_Case Cases[] = {
     // Design roads: a terrain or lane class left unchosen takes the last rate of its table.
     {Survey, "道路設計 SEKI_DOU-1 D1(10)",
@@ -284,24 +277,7 @@ const Unchosen_Case Cases[] = {
          r.I1[8] = 1, r.D1[8] = 2, r.D1[20] = 3, r.D1[26] = 0;
      },
      ": ゲージ（1方向2ｹﾞｰｼﾞ・2方向4ｹﾞｰｼﾞ）が未選択のため材料数量の係数 0で計算しました"},
-    // Option groups with neither option chosen: a revetment's banks are both banks, a shield shaft's kind the
-    // temporary shaft, the vertical magnetic survey's type 農水省タイプ.
-    {Survey, "河川構造物 SEKI_KASEN D1(2)",
-     [](Global_Block& g) {
-         Table_Like(Survey, "SEKEE-01.bug", "SEKEE-00.bug");
-         auto& r = g.SEKI_KASEN;
-         r.I1[1] = 1, r.D1[1] = 500, r.D1[2] = 0, r.D1[3] = r.D1[4] = r.D1[5] = 0;
-     },
-     "設計業務 河川構造物「護岸詳細設計 両岸」: 片岸・両岸が未選択のため「両岸」の歩掛で計算しました",
-     [](Global_Block& g) { g.SEKI_KASEN.D1[2] = 2; }},
-    {Water, "シールド工法 SUIDO_SHILD D2(7)",
-     [](Global_Block& g) {
-         auto& r = g.SUIDO_SHILD;
-         r.I1[1] = 1, r.D1[1] = 1, r.D1[18] = 1, r.D2[7] = 0, r.D2[8] = 1;
-     },
-     "水道業務 シールド工法「発進立坑」: "
-     "立杭種類が未選択のため「仮設立杭」で計算しました（入力画面「シールド工法」）",
-     [](Global_Block& g) { g.SUIDO_SHILD.D2[7] = 2; }},
+    // An option group with neither option chosen: the vertical magnetic survey's type is 農水省タイプ.
     {Magnetic, "鉛直磁気探査 JIKI_ENTYOKU D1(8)",
      [](Global_Block& g) { g.JIKI_ENTYOKU.I1[5] = 1, g.JIKI_ENTYOKU.D1[3] = 10, g.JIKI_ENTYOKU.D1[8] = -1; },
      ": 農水省タイプ・国交省タイプが未選択のため「農水省タイプ」で計算しました",
@@ -695,9 +671,17 @@ const Inventory_Site Inventory[] = {
     {"norin_soku data_norin_soku_suijyun Combo2", {"水準測量観測 NSOKU_SUIJYUN D1(2)"}},
     {"gesui data_gesui_kihon Combo1", {"基本計画 GESUI_KIHON D1(6)"}},
     {"jiki data_jiki_main Option1", {"鉛直磁気探査 JIKI_ENTYOKU D1(8)"}},
-    {"sekkei data_sekkei_kasen option1_", {"河川構造物 SEKI_KASEN D1(2)"}},
+    {"sekkei data_sekkei_kasen option1_",
+     {},
+     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: the form stores 2 when neither is chosen; any value but 1 is "
+     "priced as 両岸 (SEKEE-01)"},
     {"sekkei data_sekkei_tika option_", {"地下横断 SEKI_TIKA D1(25)"}},
-    {"suido suido_form_kit first", {"シールド工法 SUIDO_SHILD D2(7)"}},
+    {"suido suido_form_kit first",
+     {},
+     "the shield's option pairs (SUIDO_SHILD D2(7), (8), (10)) and the detailed designs' excavation depth: "
+     "the form stores 2 (the pairs) or 0 (the depth) when neither is chosen; the estimate prices anything "
+     "but "
+     "1 as a pair's second option, and 0 as no excavation correction"},
     {"sekkei data_sekkei_kyodo combo2_", {"トンネル設計 SEKI_TONNERU D1(17)"}},
     {"sekkei data_sekkei_kyodo combo3_", {"トンネル設計 SEKI_TONNERU D1(18)"}},
     {"gesui data_gesui_syosai Combo1", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(1)"}},
@@ -783,7 +767,7 @@ const Inventory_Site Inventory[] = {
     {"suido suido_form_kit second",
      {},
      "the detailed reservoir and pump designs' excavation depth (D2 of their records): the form stores 0 "
-     "when neither is chosen, which the generator takes as no excavation correction"},
+     "when neither is chosen, which the estimate takes as no excavation correction"},
     {"norin_sekkei data_norin_sekkei_sankou option1_",
      {},
      "the reference design's method: the form stores 0, its first option, when none is chosen"},
@@ -819,12 +803,12 @@ const Inventory_Site Inventory[] = {
 const char* const Walked_Tick_Pairs[] = {"配水池 基本設計, no kind ticked",
                                          "ポンプ場 基本設計, a kind and no trade"};
 
-// Every place the forms' code stores a list position (List_Index) or reads an option (Option_On) into a
-// record, as "<domain folder> <form file> <control>".
+// Every place the forms' code stores a list position (List_Index) or reads an option group (Option_On, or
+// the button chosen, Option_Number) into a record, as "<domain folder> <form file> <control>".
 std::set<std::string> Form_List_Sites() {
     namespace fs = std::filesystem;
     std::set<std::string> sites;
-    const std::regex call(R"((?:List_Index|Option_On)\(\s*([A-Za-z_][A-Za-z_0-9]*))");
+    const std::regex call(R"((?:List_Index|Option_On|Option_Number)\(\s*([A-Za-z_][A-Za-z_0-9]*))");
     for (const auto& domain :
          fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "estimator" / "domains")) {
         const fs::path forms = domain.path() / "forms";

@@ -521,8 +521,6 @@ void Generator1::River_Structures() {
             auto v = [&](int n) { return kasen.D1[6 * k - 6 + n]; };
             const bool one_bank = v(2) == 1;
             e.title = std::string("護岸詳細設計") + (one_bank ? " 片岸" : " 両岸");
-            // Neither bank chosen (1 片岸, 2 両岸) is priced as both banks.
-            if (v(2) != 1 && v(2) != 2) e.unchosen.push_back({"片岸・両岸", "「両岸」の歩掛"});
             e.table = Revetment_Table(one_bank);
             const double length = v(1);
             if (length > 0) {

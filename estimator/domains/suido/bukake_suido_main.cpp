@@ -230,13 +230,6 @@ void Difficulties_Unchosen(Work_Item& item, std::initializer_list<Difficulty> li
                                           "難易度の指数 " + common::Plain_Number_Text(d.points) + " 点"});
 }
 
-// An option pair of the shield form (1 the first option, 2 the second) with neither chosen: the estimate
-// takes any value but 1 as the second option, `second`.
-void Pair_Unchosen(Work_Item& item, std::string_view list, double value, std::string_view second) {
-    if (value != 1 && value != 2)
-        item.unchosen.push_back({std::string(list), "「" + std::string(second) + "」"});
-}
-
 constexpr calc::Rate_Box Ground_Rate{"地盤にかかる補正の増加率（％）"};
 constexpr calc::Rate_Box Simple_Yard_Rate{"場内整備が簡易の削減率（％）", 100};
 
@@ -581,12 +574,9 @@ void Generator::Shield() {
             const bool permanent = d[7] == 1, standard = d[8] == 1;
             k.Add("立坑の種類による補正＝", permanent ? (standard ? 1.00 : 1.10) : (standard ? 0.50 : 0.55));
             if (d[9] == 1) k.Add("標準図使用による補正＝", 0.6);
-            Pair_Unchosen(item, "立杭種類", d[7], "仮設立杭");
-            Pair_Unchosen(item, "立杭区分", d[8], "特殊");
         }
         if (step == 6) {
             k.Add("２次覆工の形状による補正＝", d[10] == 1 ? 1.1 : 1.0);
-            Pair_Unchosen(item, "２次覆工の形状", d[10], "ｺﾝｸﾘｰﾄ充填方式");
             if (d[11] == 1) k.Add("セグメント外径６ｍ以上による補正＝", 1.6);
         }
         item.row_name = "シールド工法";
