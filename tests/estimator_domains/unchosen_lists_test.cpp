@@ -212,6 +212,25 @@ const Unchosen_Case Cases[] = {
      "水道業務 開削工法 小口径 新設詳細設計「新設詳細設計 300㎜」: 床付深さが未選択のため「変化」の補正 "
      "1.26で計算しました（入力画面「開削工法」）",
      [](Global_Block& g) { Open_Cut_Depth(g, 1); }},
+    // Water supply: a basic reservoir whose structure was never chosen (the form stores 0) is priced as ＲＣ.
+    {Water, "配水池 基本設計 SUIDO_HAISUI D2(1)", [](Global_Block& g) { g.SUIDO_HAISUI.D2[1] = 0; },
+     "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: "
+     "１）構造種類が未選択のため「ＲＣ」の補正（工種別 ",
+     [](Global_Block& g) { g.SUIDO_HAISUI.D2[1] = 1; }},
+    // Water supply: a shield option pair left without a choice (0) is its second option.
+    {Water, "シールド工法 SUIDO_SHILD D2(7)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[18] = 1, g.SUIDO_SHILD.D2[7] = 0; },
+     ": ３）立杭種類が未選択のため「仮設立杭」の立坑の種類による補正 ",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[7] = 2; }},
+    {Water, "シールド工法 SUIDO_SHILD D2(8)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[19] = 1, g.SUIDO_SHILD.D2[8] = 0; },
+     ": ４）立杭区分が未選択のため「特　　殊」の立坑の種類による補正 ",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[8] = 2; }},
+    {Water, "シールド工法 SUIDO_SHILD D2(10)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[21] = 1, g.SUIDO_SHILD.D2[10] = 0; },
+     ": ６）２次覆工の形状が未選択のため「ｺﾝｸﾘｰﾄ充填方式」の２次覆工の形状による補正 1で計算しました"
+     "（入力画面「シールド工法」）",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[10] = 2; }},
     // Magnetic exploration: an unchosen soil with its correction ticked is limestone.
     {Magnetic, "水平・鉛直探査 JIKI_ENTYOKU D1(11)",
      [](Global_Block& g) { g.JIKI_ENTYOKU.I1[4] = g.JIKI_ENTYOKU.I1[11] = 1, g.JIKI_ENTYOKU.D1[11] = -1; },
@@ -584,13 +603,6 @@ const Unshared_Case Unshared_Cases[] = {
      "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: 種別と工種の組合せが未選択のため補正なし（係数 "
      "1）で計算しました（入力画面「配水池 基本設計」）",
      "設計容量による補正＝"},
-    {"配水池 基本設計, no structure chosen",
-     [](Global_Block& g) {
-         Basic_Reservoir(g, 0, {1}, {1, 2});
-     },
-     "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: 構造種類が未選択のため補正なし（係数 "
-     "1）で計算しました",
-     "設計容量による補正＝"},
     {"ポンプ場 基本設計, a kind and no trade", [](Global_Block& g) { Basic_Pump(g, {1}, {}); },
      "水道業務 ポンプ場設計「ポンプ場設計 実施設計（基本設計）」: "
      "種別と工種の組合せが未選択のため補正なし（係数 "
@@ -670,18 +682,20 @@ const Inventory_Site Inventory[] = {
     {"norin_sekkei data_norin_sekkei_douro terrain_", {"農道 NSEKI_DOU D1(1)"}},
     {"norin_soku data_norin_soku_suijyun Combo2", {"水準測量観測 NSOKU_SUIJYUN D1(2)"}},
     {"gesui data_gesui_kihon Combo1", {"基本計画 GESUI_KIHON D1(6)"}},
+    {"suido data_suido_shild options_",
+     {"シールド工法 SUIDO_SHILD D2(7)", "シールド工法 SUIDO_SHILD D2(8)", "シールド工法 SUIDO_SHILD D2(10)"}},
+    {"sekkei data_sekkei_kasen banks",
+     {},
+     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: neither chosen (0) is priced as 両岸 (SEKEE-01) and named; "
+     "the design tables shipped for the tests hold no SEKEE-01"},
+    {"suido data_suido_haisui1 c",
+     {},
+     "the detailed reservoir designs' excavation depth: neither chosen (0) takes no excavation correction"},
+    {"suido data_suido_pump c",
+     {},
+     "the detailed pump design's excavation depth: neither chosen (0) takes no excavation correction"},
     {"jiki data_jiki_main Option1", {"鉛直磁気探査 JIKI_ENTYOKU D1(8)"}},
-    {"sekkei data_sekkei_kasen option1_",
-     {},
-     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: the form stores 2 when neither is chosen; any value but 1 is "
-     "priced as 両岸 (SEKEE-01)"},
     {"sekkei data_sekkei_tika option_", {"地下横断 SEKI_TIKA D1(25)"}},
-    {"suido suido_form_kit first",
-     {},
-     "the shield's option pairs (SUIDO_SHILD D2(7), (8), (10)) and the detailed designs' excavation depth: "
-     "the form stores 2 (the pairs) or 0 (the depth) when neither is chosen; the estimate prices anything "
-     "but "
-     "1 as a pair's second option, and 0 as no excavation correction"},
     {"sekkei data_sekkei_kyodo combo2_", {"トンネル設計 SEKI_TONNERU D1(17)"}},
     {"sekkei data_sekkei_kyodo combo3_", {"トンネル設計 SEKI_TONNERU D1(18)"}},
     {"gesui data_gesui_syosai Combo1", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(1)"}},
@@ -727,7 +741,7 @@ const Inventory_Site Inventory[] = {
     {"soku data_soku_suijyun1 Combo1", {"水準点設置 SOKU_SUIJYUN D2(3)"}},
     {"soku data_soku_heiban Combo3", {"平板測量 SOKU_HEIBAN D1(1)"}},
     {"soku rosen_kit c", {"路線測量１ SOKU_ROSEN D1(18)", "路線測量１ SOKU_ROSEN D1(19)"}},
-    {"suido data_suido_haisui option1_", {"配水池 基本設計, no structure chosen"}},
+    {"suido data_suido_haisui option1_", {"配水池 基本設計 SUIDO_HAISUI D2(1)"}},
     {"suido data_suido_kaisaku row", {"開削工法 SUIDO_KAISAKU2 depth of row 1"}},
     {"suido data_suido_kaisaku_hosei Combo6", {"開削工法補正 SUIDO_KAISAKU2 soil of row 1"}},
     // The labour-table set of a domain's conditions (基本, １, ２, ３), which the engines read for every
@@ -764,10 +778,6 @@ const Inventory_Site Inventory[] = {
      "the overpasses' foundation, labour and pile options: the form stores 0, 0 and 2 when none is chosen, "
      "priced as those choices, unnamed; a pile type outside the list is named as "
      "「杭の種類が選ばれていません」"},
-    {"suido suido_form_kit second",
-     {},
-     "the detailed reservoir and pump designs' excavation depth (D2 of their records): the form stores 0 "
-     "when neither is chosen, which the estimate takes as no excavation correction"},
     {"norin_sekkei data_norin_sekkei_sankou option1_",
      {},
      "the reference design's method: the form stores 0, its first option, when none is chosen"},
