@@ -121,6 +121,13 @@ void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const
                                              Form_Text(form));
 }
 
+void Note_Unchosen_List_Prices_Nothing(Global_Block& g, std::string_view entry, std::string_view form,
+                                       std::string_view list) {
+    Note_Once(g.Calc_Run_Notes.Unchosen_Lists, std::string(entry) + ": " + std::string(list) +
+                                                   "が未選択のため、当たる歩掛も単価もなく計上していません" +
+                                                   Form_Text(form));
+}
+
 std::string Percent_Text(double rate) {
     // 0.1 × 100 is 10.000000000000002 before it is cut to the digits a rate has.
     return (rate > 0 ? "+" : "") + common::Plain_Number_Text(common::Cut_15(rate * 100)) + "%";

@@ -119,6 +119,13 @@ struct Unchosen_List {
 // it drops them after the engine's call (Calc_Item.Unchosen_Lists), so they reach no other entry.
 void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists);
 
+// Names for the end of the run, among the lists left unchosen, an entry that prices nothing because the list
+// its table or price code is chosen by was left unchosen, so that no table or code can be taken for it:
+// `entry` as the end of the run names entries ("地質業務 機械ボーリング「:10ｍ× 1箇所」"), `list` as the form
+// shows it ("地質"). The list is never told as a table or code that is missing.
+void Note_Unchosen_List_Prices_Nothing(Global_Block& g, std::string_view entry, std::string_view form,
+                                       std::string_view list);
+
 // A rate as the lists show it: "+10%", "0%", "-5%".
 std::string Percent_Text(double rate);
 // What a list's entry gives an entry that takes it in place of a choice: "「7～8=10%」の率 +10%".

@@ -306,7 +306,7 @@ TEST(SuidoGenerator, ReservoirsAndPumpStations) {
           "2:設計容量による補正＝1.19 f0.6545 given1 技術経費率(%)=40",
           "$T002 $M001 SUIDOJ-00.bug v5 2回 配水池設計|設計協議| f1 given0 技術経費率(%)=40 cut2",
           "$T003 $M001 SUIDOK-00.bug v1 1業務 配水池設計|現地調査| f1 given0 技術経費率(%)=40"}},
-        {"basic reservoir with no pair ticked: no share pair, factor 0",
+        {"basic reservoir with no pair ticked: none of the corrections, factor 1 as the engine prices a 0",
          [](Global_Block& g) {
              auto& r = g.SUIDO_HAISUI;
              r.I1[1] = 1;
@@ -315,8 +315,7 @@ TEST(SuidoGenerator, ReservoirsAndPumpStations) {
              r.D2[1] = 2;
              r.D2[9] = 40;
          },
-         {"$T001 $M001 SUIDOF-00.bug v0 300m3 配水池設計|配水池設計 実施設計（基本設計）| "
-          "2:設計容量による補正＝1 f0 "
+         {"$T001 $M001 SUIDOF-00.bug v0 300m3 配水池設計|配水池設計 実施設計（基本設計）| f1 "
           "given1 技術経費率(%)=40"}},
         {"detailed ＲＣ reservoir with every pair, deep excavation, ground 20 %, simple yard 30 %, level 2",
          [](Global_Block& g) {

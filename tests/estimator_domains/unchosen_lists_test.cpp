@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "estimator/domains/suido/suido_open_cut.h"
 #include "sample_runs.h"
@@ -55,6 +62,13 @@ double& Open_Cut_Soil(Global_Block& g) {
     return suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2,
                                        suido::Open_Cut_Group_Id::New_Detailed)[static_cast<std::size_t>(
         suido::Correction_Place(1, suido::Correction_Element::Soil))];
+}
+
+// Row 1 of the new detailed open cut: its diameter 300㎜ and its bedding depth at `depth`.
+void Open_Cut_Depth(Global_Block& g, double depth) {
+    const suido::Open_Cut_Group& group = suido::Group_Of(suido::Open_Cut_Group_Id::New_Detailed);
+    suido::Set_Open_Cut_Value(g.SUIDO_KAISAKU2, group.id, group.Diameter_Element(1), 1);
+    suido::Set_Open_Cut_Value(g.SUIDO_KAISAKU2, group.id, group.Depth_Element(1), depth);
 }
 
 const Unchosen_Case Cases[] = {
@@ -128,6 +142,42 @@ const Unchosen_Case Cases[] = {
      [](Global_Block& g) { g.SOKU_YOUCHI.I1[2] = 1, g.SOKU_YOUCHI.D1[4] = -1; },
      "測量業務 用地測量「現地踏査」: 地域が未選択のため「原野」の率 -30%で計算しました",
      [](Global_Block& g) { g.SOKU_YOUCHI.D1[4] = 5; }, "地域による変化率（）", "地域による変化率（原　野）"},
+    // Levelling, benchmarks and plane table: a row's region left unchosen gives it the rate 0.
+    {Survey, "水準測量 SOKU_SUIJYUN D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.SOKU_SUIJYUN;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = -1, r.D1[3] = 0, r.D1[4] = 5, r.D1[8] = r.D1[12] = 0;
+     },
+     "測量業務 水準測量「１級水準測量」: 地域（1行目）が未選択のため変化率 0%で計算しました"},
+    {Survey, "水準点設置 SOKU_SUIJYUN D2(3)",
+     [](Global_Block& g) {
+         auto& r = g.SOKU_SUIJYUN;
+         r.I2[1] = 1, r.D2[2] = 0, r.D2[3] = -1, r.D2[4] = 0, r.D2[5] = 3, r.D2[10] = r.D2[15] = 0;
+     },
+     ": 地域（1行目）が未選択のため変化率 0%で計算しました"},
+    {Survey, "平板測量 SOKU_HEIBAN D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.SOKU_HEIBAN;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 1, r.D1[8] = r.D1[12] = 0;
+     },
+     "測量業務 平板測量: 縮尺（1行目）が未選択のため「1/1000」の変化率で計算しました"},
+    // Land survey's other forms: a region left unchosen takes "原野" or the list's last class.
+    {Survey, "用地測量 鹿児島 SOKU_YOUCHI_KAGOSHIMA D1(2)",
+     [](Global_Block& g) {
+         auto& k = g.SOKU_YOUCHI_KAGOSHIMA;
+         k.I1[1] = 1, k.D1[1] = 2, k.D1[2] = -1;
+     },
+     ": 地域が未選択のため「原野」の歩掛で計算しました",
+     [](Global_Block& g) { g.SOKU_YOUCHI_KAGOSHIMA.D1[2] = 3; }},
+    {Survey, "用地測量 宮城 SOKU_YOUCHI_MIYAGI D1(2)",
+     [](Global_Block& g) {
+         g.SOKU_YOUCHI_MIYAGI.I1[1] = 1, g.SOKU_YOUCHI_MIYAGI.D1[1] = 2, g.SOKU_YOUCHI_MIYAGI.D1[2] = -1;
+     },
+     ": 地域が未選択のため「市街地 Ｂ」の係数 2.4で計算しました"},
+    {Survey, "公共用地境界確定協議 SOKU_KOKYOU D1(3)",
+     [](Global_Block& g) { g.SOKU_KOKYOU.I1[2] = 1, g.SOKU_KOKYOU.D1[1] = 2, g.SOKU_KOKYOU.D1[3] = -1; },
+     ": 地域が未選択のため「原野」の率 -30%で計算しました", [](Global_Block& g) { g.SOKU_KOKYOU.D1[3] = 5; },
+     "地域による変化率（）", "地域による変化率（原　野）"},
     // Soil: an unchosen boring direction is straight down, a diameter the smallest.
     {Soil, "機械ボーリング DOSI_BOLING2 D1(2)",
      [](Global_Block& g) {
@@ -157,6 +207,11 @@ const Unchosen_Case Cases[] = {
     {Water, "開削工法補正 SUIDO_KAISAKU2 soil of row 1", [](Global_Block& g) { Open_Cut_Soil(g) = -1; },
      ": 土質が未選択のため「大部分が検討を要する」の難易度の指数 7 点で計算しました",
      [](Global_Block& g) { Open_Cut_Soil(g) = 2; }},
+    // An unchosen bedding depth of an open-cut row is "変化", as its value reads.
+    {Water, "開削工法 SUIDO_KAISAKU2 depth of row 1", [](Global_Block& g) { Open_Cut_Depth(g, -1); },
+     "水道業務 開削工法 小口径 新設詳細設計「新設詳細設計 300㎜」: 床付深さが未選択のため「変化」の補正 "
+     "1.26で計算しました（入力画面「開削工法」）",
+     [](Global_Block& g) { Open_Cut_Depth(g, 1); }},
     // Water supply: a basic reservoir whose structure was never chosen (the form stores 0) is priced as ＲＣ.
     {Water, "配水池 基本設計 SUIDO_HAISUI D2(1)", [](Global_Block& g) { g.SUIDO_HAISUI.D2[1] = 0; },
      "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: "
@@ -199,6 +254,87 @@ const Unchosen_Case Cases[] = {
          r.I1[1] = 1, r.D1[2] = -1, r.D1[3] = 0, r.D1[4] = 5;
      },
      "測量業務 水準測量「１級水準測量」: 地域（1行目）が未選択のため変化率 0%で計算しました"},
+    // Design: a rest area's terrain or a slope's area left unchosen adds nothing; a revetment's condition is
+    // its first entry.
+    {Survey, "道路休憩施設設計 SEKI_KYUKEI D1(1)",
+     [](Global_Block& g) { g.SEKI_KYUKEI.I1[1] = 1, g.SEKI_KYUKEI.D1[1] = -1, g.SEKI_KYUKEI.D1[2] = 1.5; },
+     "設計業務 道路休憩施設設計「ｻｰﾋﾞｽｴﾘｱ 予備設計」: 地形が未選択のため「平地=0%」の率 0%で計算しました",
+     [](Global_Block& g) { g.SEKI_KYUKEI.D1[1] = 0; }},
+    {Survey, "一般構造物　法面工 SEKI_NORI D1(10)",
+     [](Global_Block& g) { g.SEKI_NORI.I1[2] = 1, g.SEKI_NORI.D1[6] = 2, g.SEKI_NORI.D1[10] = -1; },
+     "設計業務 一般構造物　法面工「場所打ち法枠詳細設計」: "
+     "１断面あたり面積が未選択のため「1000m2未満　0%」の率 "
+     "0%で計算しました",
+     [](Global_Block& g) { g.SEKI_NORI.D1[10] = 0; }},
+    {Survey, "河川構造物 SEKI_KASEN D1(3)",
+     [](Global_Block& g) {
+         auto& r = g.SEKI_KASEN;
+         r.I1[1] = 1, r.D1[1] = 500, r.D1[2] = 1, r.D1[3] = -1, r.D1[4] = 0, r.D1[5] = 0;
+     },
+     ": 地盤条件が未選択のため「一般地盤:1.0」で計算しました",
+     [](Global_Block& g) { g.SEKI_KASEN.D1[3] = 0; }},
+    // Soil, market prices: a transport distance left unchosen takes the farthest distance's price, a
+    // casing permeability test's depth the deepest.
+    {Soil, "市場単価 現場内小運搬 DOSI_SIJYOU1-1 D5(2)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[16] = 1, r.D5[2] = -1, r.D5[3] = 2;
+     },
+     ": 運搬距離が未選択のため「50m超100m以下」の単価で計算しました"},
+    {Soil, "市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(21)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[15] = 1, r.D4[19] = 1, r.D4[20] = 2, r.D4[21] = -1;
+     },
+     ": 深度が未選択のため「GL-50m以内」の補正 1.3で計算しました",
+     [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[21] = 4; }},
+    // Soil: the gauges' option of a landslide survey left unchosen (0 on a new project) prices none of their
+    // material.
+    {Soil, "地すべり調査 DOSI_SUBERI-1 D1(26)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SUBERI_1;
+         r.I1[8] = 1, r.D1[8] = 2, r.D1[20] = 3, r.D1[26] = 0;
+     },
+     ": ゲージ（1方向2ｹﾞｰｼﾞ・2方向4ｹﾞｰｼﾞ）が未選択のため材料数量の係数 0で計算しました"},
+    // An option group with neither option chosen: the vertical magnetic survey's type is 農水省タイプ.
+    {Magnetic, "鉛直磁気探査 JIKI_ENTYOKU D1(8)",
+     [](Global_Block& g) { g.JIKI_ENTYOKU.I1[5] = 1, g.JIKI_ENTYOKU.D1[3] = 10, g.JIKI_ENTYOKU.D1[8] = -1; },
+     ": 農水省タイプ・国交省タイプが未選択のため「農水省タイプ」で計算しました",
+     [](Global_Block& g) { g.JIKI_ENTYOKU.D1[8] = 0; }},
+    // Sewerage: a ground condition left unchosen reads as "有り +10%".
+    {Sewerage, "実施設計（詳細設計） GESUI_SYOSAI1 D2(2)",
+     [](Global_Block& g) { g.GESUI_SYOSAI1.D2[2] = -1; },
+     ": 地盤条件補正が未選択のため「有り　+10%」の補正 1.1で計算しました",
+     [](Global_Block& g) { g.GESUI_SYOSAI1.D2[2] = 1; }},
+    // Magnetic exploration: a land use left unchosen gives the terrain rate 0.
+    {Magnetic, "水平磁気探査 JIKI_SUIHEI D1(7)",
+     [](Global_Block& g) { g.JIKI_SUIHEI.I1[4] = 1, g.JIKI_SUIHEI.D1[4] = 5000, g.JIKI_SUIHEI.D1[7] = -1; },
+     ": 区域が未選択のため変化率 0%で計算しました"},
+    // Water supply: a jacking difficulty left unchosen counts the points its value gives.
+    {Water, "推進工法 SUIDO_SUISIN D2(1)",
+     [](Global_Block& g) { g.SUIDO_SUISIN.I1[1] = 1, g.SUIDO_SUISIN.D1[1] = 2, g.SUIDO_SUISIN.D2[1] = -1; },
+     "水道業務 推進工法: 地域環境が未選択のため難易度の指数 -1 点で計算しました（入力画面「推進工法」）"},
+    {Agri_Survey, "平板測量 NSOKU_HEIBAN D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.NSOKU_HEIBAN;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 1, r.D1[8] = r.D1[12] = 0;
+     },
+     "測量業務 平板測量: 縮尺（1行目）が未選択のため変化率 0%で計算しました"},
+    {Agri_Survey, "基準点測量 NSOKU_KIJYUN-1 D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.NSOKU_KIJYUN_1;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = -1, r.D1[3] = 0, r.D1[5] = 10, r.D1[10] = r.D1[15] = 0;
+     },
+     ": 地域（1行目）が未選択のため変化率 0%で計算しました"},
+    {Agri_Survey, "水準点設置 NSOKU_SUIJYUN D2(3)",
+     [](Global_Block& g) {
+         auto& r = g.NSOKU_SUIJYUN;
+         r.I2[1] = 1, r.D2[3] = -1, r.D2[4] = 0, r.D2[5] = 4, r.D2[10] = r.D2[15] = 0;
+     },
+     "測量業務 水準点設置「水準点設置 永久標識」: 地域（1行目）が未選択のため変化率 0%で計算しました"},
+    {Agri_Survey, "用地測量 NSOKU_YOUCHI D1(7)",
+     [](Global_Block& g) { g.NSOKU_YOUCHI.I1[2] = 1, g.NSOKU_YOUCHI.D1[7] = -1; },
+     "測量業務 用地測量「現地踏査」: 地域が未選択のため変化率 0%で計算しました"},
     // Agricultural design: an unchosen farm-road terrain is 丘陵地.
     {Survey, "農道 NSEKI_DOU D1(1)",
      [](Global_Block& g) {
@@ -207,6 +343,18 @@ const Unchosen_Case Cases[] = {
      },
      ": 地形が未選択のため「丘陵地=1.0」の補正で計算しました",
      [](Global_Block& g) { g.NSEKI_DOU.D1[1] = 2; }},
+    {Survey, "農道 NSEKI_DOU D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_DOU;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = -1, r.D1[3] = 1, r.D1[4] = 1, r.D1[23] = 2;
+     },
+     ": 車線数が未選択のため「1車線 =0.9」の補正で計算しました"},
+    {Survey, "農道 NSEKI_DOU D1(23)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_DOU;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 1, r.D1[4] = 1, r.D1[23] = -1;
+     },
+     ": 種類が未選択のため「実施設計」の歩掛（距離による補正は実施設計以外のもの）で計算しました"},
 };
 
 class Every_Unchosen_List : public ::testing::TestWithParam<Unchosen_Case> {};
@@ -232,6 +380,490 @@ INSTANTIATE_TEST_SUITE_P(Samples, Every_Unchosen_List, ::testing::ValuesIn(Cases
                          [](const ::testing::TestParamInfo<Unchosen_Case>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// A list a row's labour table or price code is chosen by, left unchosen: no table or code can be taken, so
+// the row prices nothing, and the run names the list, never a table it could not read.
+struct Unpriced_Case {
+    const char* list;                // form, record and element
+    void (*leave)(Global_Block& g);  // ticks the item and leaves the list unchosen
+    const char* named;
+    // Types nothing into the row instead: the statement it gives is the unchosen one's, where the row's
+    // quantity alone does not move the rows after it.
+    void (*empty)(Global_Block& g) = nullptr;
+};
+
+void PrintTo(const Unpriced_Case& c, std::ostream* os) {
+    *os << c.list;
+}
+
+const Unpriced_Case Unpriced_Cases[] = {
+    // The tenth row, whose length no penetration test's title takes.
+    {"機械ボーリング DOSI_BOLING2 D1(86)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.I1[1] = 1, r.D1[86] = -1, r.D1[87] = 0, r.D1[88] = 0, r.D1[89] = 10, r.D1[90] = 1;
+     },
+     "地質業務 機械ボーリング「: 10ｍ× 1箇所」: 地質が未選択のため、当たる歩掛も単価もなく計上していません"
+     "（入力画面「機械ﾎﾞｰﾘﾝｸﾞ・ｻﾝﾌﾟﾘﾝｸﾞ・ｻﾗｳﾃﾞｨﾝｸﾞ及び原位置試験・現場内小運搬」）",
+     [](Global_Block& g) { g.DOSI_BOLING2.D1[89] = 0; }},
+    {"標準貫入試験 DOSI_BOLING2 D1(31)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.I1[5] = 1, r.D1[31] = -1, r.D1[32] = 7;
+     },
+     "地質業務 標準貫入試験: 地質が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_BOLING2.D1[31] = 0, g.DOSI_BOLING2.D1[32] = 0; }},
+    {"特装車運搬 DOSI_BOLING2 D1(64)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.D1[63] = 1, r.D1[64] = -1, r.D1[65] = 3;
+     },
+     "地質業務 現場内小運搬「特装車運搬」: "
+     "距離換算別数量が未選択のため、当たる歩掛も単価もなく計上していません"},
+    {"人肩運搬 DOSI_BOLING2 D1(61)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.D1[60] = 1, r.D1[61] = -1, r.D1[62] = 2;
+     },
+     ": 距離換算別数量が未選択のため、当たる歩掛も単価もなく計上していません"},
+    {"サンプリング DOSI_BOLING2 D1(6)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.I1[3] = 1, r.D1[6] = -1, r.D1[27] = 2;
+     },
+     "地質業務 サンプリング「デニソンサンプリング」: 機械ボーリングの地質（2行目）が未選択のため",
+     [](Global_Block& g) { g.DOSI_BOLING2.D1[27] = 0; }},
+    {"現場透水試験 DOSI_BOLING2 D1(47)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.I1[12] = 1, r.D1[47] = -1, r.D1[48] = 2;
+     },
+     "地質業務 現場透水試験: 試験方法が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_BOLING2.D1[47] = 0, g.DOSI_BOLING2.D1[48] = 0; }},
+    {"市場単価 機械ボーリング DOSI_SIJYOU1-1 D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 10;
+     },
+     "」: 地質が未選択のため、当たる歩掛も単価もなく計上していません（入力画面「市場単価 "},
+    {"市場単価 標準貫入試験 DOSI_SIJYOU1-1 D4(1)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[6] = 1, r.D4[1] = -1, r.D4[2] = 4;
+     },
+     "地質業務 標準貫入試験: 地質が未選択のため、当たる歩掛も単価もなく計上していません"},
+    {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(19)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[15] = 1, r.D4[19] = -1, r.D4[20] = 2;
+     },
+     "地質業務 現場透水試験: "
+     "試験方法が未選択のため、当たる歩掛も単価もなく計上していません（入力画面「市場単価 "},
+};
+
+class Unpriced_Unchosen_List : public ::testing::TestWithParam<Unpriced_Case> {};
+
+TEST_P(Unpriced_Unchosen_List, IsNamedAsPricingNothingNeverAsAMissingTable) {
+    const Unpriced_Case& c = GetParam();
+    const Calculated left = Calculate_After(Soil, c.leave);
+    EXPECT_TRUE(Told(left, c.named)) << ::testing::PrintToString(left.run.unchosen_lists);
+    EXPECT_TRUE(left.run.missing_tables.empty()) << ::testing::PrintToString(left.run.missing_tables);
+    for (const std::string& unpriced : left.run.unpriced_entries)
+        EXPECT_EQ(unpriced.find("コードがありません"), std::string::npos) << unpriced;
+    if (c.empty == nullptr) return;
+    // Compared whole, never printed: a statement runs to thousands of lines.
+    EXPECT_TRUE(left.text == Calculate_After(Soil, c.leave, c.empty).text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soil, Unpriced_Unchosen_List, ::testing::ValuesIn(Unpriced_Cases),
+                         [](const ::testing::TestParamInfo<Unpriced_Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+// A list left unchosen whose item is named by the run as pricing nothing, among the entries it could not
+// price or the headings under which nothing is priced: a kind that chooses the table, a bridge type, a
+// marker kind.
+struct Nothing_Case {
+    const char* project;
+    const char* list;
+    void (*leave)(Global_Block& g);
+    const char* named;
+};
+
+void PrintTo(const Nothing_Case& c, std::ostream* os) {
+    *os << c.list;
+}
+
+const Nothing_Case Nothing_Cases[] = {
+    {Sewerage, "基本計画 GESUI_KIHON D1(6)",
+     [](Global_Block& g) { g.GESUI_KIHON.I1[4] = 1, g.GESUI_KIHON.D1[6] = -1, g.GESUI_KIHON.D1[7] = 10; },
+     "下水道業務 都市計画決定図書作成: 種類が選ばれていないため計上していません"},
+    {Sewerage, "実施設計（詳細設計） GESUI_SYOSAI1 D1(1)",
+     [](Global_Block& g) { g.GESUI_SYOSAI1.D1[1] = -1; }, ": 工法が選ばれていないため計上していません"},
+    {Sewerage, "実施設計（詳細設計） GESUI_SYOSAI1 D1(7)",
+     [](Global_Block& g) {
+         g.GESUI_SYOSAI1.I1[2] = 1, g.GESUI_SYOSAI1.D1[7] = -1, g.GESUI_SYOSAI1.D1[8] = 2;
+     },
+     ": 構造物種類が選ばれていないため計上していません"},
+    {Parks, "公園種別 KOEN_INPUT1 D1(1)", [](Global_Block& g) { g.KOEN_INPUT1.D1[1] = -1; },
+     "公園業務: 公園種別が選ばれていないため計上していません"},
+    {Sewerage, "実施設計（基本計画） GESUI_JITUSI D1(1)",
+     [](Global_Block& g) { g.GESUI_JITUSI.I1[1] = 1, g.GESUI_JITUSI.D1[1] = -1, g.GESUI_JITUSI.D1[2] = 10; },
+     "下水道業務 管渠実施設計（基本計画）: 種類が選ばれていないため計上していません"},
+    {Survey, "橋梁上部工 SEKI_KJYOUBU D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.SEKI_KJYOUBU;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = -1, r.D1[3] = 30, r.D1[10] = r.D1[11] = 0;
+     },
+     "橋梁上部工 １）上部工: 橋種類が選ばれていません"},
+    {Survey, "トンネル設計 SEKI_TONNERU D1(17)",
+     [](Global_Block& g) { g.SEKI_TONNERU.I1[5] = 1, g.SEKI_TONNERU.D1[5] = 1, g.SEKI_TONNERU.D1[17] = -1; },
+     "設計業務 トンネル設計「坑門工設計」: 区分が未選択のため、当たる歩掛も単価もなく計上していません"
+     "（入力画面「"},
+    {Survey, "トンネル設計 SEKI_TONNERU D1(18)",
+     [](Global_Block& g) {
+         g.SEKI_TONNERU.I1[10] = 1, g.SEKI_TONNERU.D1[10] = 1, g.SEKI_TONNERU.D1[18] = -1;
+     },
+     "設計業務 トンネル設計「非常用施設設計」: 区分が未選択のため、当たる歩掛も単価もなく計上していません"},
+    {Survey, "地下横断 SEKI_TIKA D1(25)",
+     [](Global_Block& g) { g.SEKI_TIKA.D1[6] = 1, g.SEKI_TIKA.D1[25] = 0, g.SEKI_TIKA.D1[26] = 2; },
+     ": 杭の種類が選ばれていません"},
+    {Agri_Survey, "基準点測量 NSOKU_KIJYUN-1 D2(5)",
+     [](Global_Block& g) { g.NSOKU_KIJYUN_1.D2[1] = 2, g.NSOKU_KIJYUN_1.D2[5] = -1; },
+     "）: 基準点埋設が選ばれていません"},
+    {Soil, "機械ボーリング ケーシング DOSI_BOLING2 D1(55)",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_BOLING2;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 10, r.D1[5] = 1, r.D1[55] = -1;
+     },
+     "Z007 の径が選ばれていません"},
+};
+
+class Unchosen_Pricing_Nothing : public ::testing::TestWithParam<Nothing_Case> {};
+
+TEST_P(Unchosen_Pricing_Nothing, IsNamedAsPricingNothing) {
+    const Nothing_Case& c = GetParam();
+    const Calculated left = Calculate_After(c.project, c.leave);
+    auto told = [&](const std::vector<std::string>& notes) {
+        return std::any_of(notes.begin(), notes.end(),
+                           [&](const std::string& n) { return n.find(c.named) != std::string::npos; });
+    };
+    EXPECT_TRUE(told(left.run.unpriced_entries) || told(left.run.headings_without_items) ||
+                told(left.run.unpriced_codes) || told(left.run.unchosen_lists))
+        << ::testing::PrintToString(left.run.unpriced_entries)
+        << ::testing::PrintToString(left.run.headings_without_items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Unchosen_Pricing_Nothing, ::testing::ValuesIn(Nothing_Cases),
+                         [](const ::testing::TestParamInfo<Nothing_Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+// The basic reservoir and pump-station designs whose share by kind and trade is none (no kind ticked with
+// one of its trades, or the reservoir's structure unchosen) are priced at the factor 1: the statement prints
+// none of the corrections the factor would have been made of, and the run names what was left unchosen.
+struct Unshared_Case {
+    const char* design;
+    void (*leave)(Global_Block& g);
+    const char* named;
+    const char* unapplied;  // a correction the figure does not take
+};
+
+void PrintTo(const Unshared_Case& c, std::ostream* os) {
+    *os << c.design;
+}
+
+// The basic reservoir design ticked for 3000 m3 of ＲＣ (`type`), its kinds and trades as given; the
+// detailed designs, which print their capacity corrections too, are not ticked.
+void Basic_Reservoir(Global_Block& g, double type, std::initializer_list<int> kinds,
+                     std::initializer_list<int> trades) {
+    for (auto* r : {&g.SUIDO_HAISUI_RC, &g.SUIDO_HAISUI_PC, &g.SUIDO_HAISUI_KO}) r->I1[1] = 0;
+    auto& r = g.SUIDO_HAISUI;
+    r.I1[1] = 1, r.D1[1] = 3000, r.D2[1] = type;
+    for (int k = 2; k <= 7; ++k) r.D2[static_cast<std::size_t>(k)] = 0;
+    for (int k : kinds) r.D2[static_cast<std::size_t>(1 + k)] = 1;
+    for (int t : trades) r.D2[static_cast<std::size_t>(4 + t)] = 1;
+}
+
+// The basic pump-station design ticked for 5000 m3 in separate buildings, its kinds and trades as given.
+void Basic_Pump(Global_Block& g, std::initializer_list<int> kinds, std::initializer_list<int> trades) {
+    g.SUIDO_PUMP_SY.I1[1] = 0;
+    auto& r = g.SUIDO_PUMP_KI;
+    r.I1[1] = 1, r.D1[1] = 5000, r.D2[10] = 1;
+    for (int k = 1; k <= 9; ++k) r.D2[static_cast<std::size_t>(k)] = 0;
+    for (int k : kinds) r.D2[static_cast<std::size_t>(k)] = 1;
+    for (int t : trades) r.D2[static_cast<std::size_t>(5 + t)] = 1;
+}
+
+const Unshared_Case Unshared_Cases[] = {
+    {"配水池 基本設計, no kind ticked",
+     [](Global_Block& g) {
+         Basic_Reservoir(g, 1, {}, {1, 2, 3});
+     },
+     "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: 種別と工種の組合せが未選択のため補正なし（係数 "
+     "1）で計算しました（入力画面「配水池 基本設計」）",
+     "設計容量による補正＝"},
+    {"ポンプ場 基本設計, a kind and no trade", [](Global_Block& g) { Basic_Pump(g, {1}, {}); },
+     "水道業務 ポンプ場設計「ポンプ場設計 実施設計（基本設計）」: "
+     "種別と工種の組合せが未選択のため補正なし（係数 "
+     "1）で計算しました（入力画面「ポンプ場設計」）",
+     "設計水量による補正＝"},
+    {"ポンプ場 基本設計, a kind and no trade, separate buildings",
+     [](Global_Block& g) { Basic_Pump(g, {1}, {}); }, "種別と工種の組合せが未選択", "施設分棟による補正＝"},
+};
+
+class Unshared_Basic_Design : public ::testing::TestWithParam<Unshared_Case> {};
+
+TEST_P(Unshared_Basic_Design, PrintsNoCorrectionItDidNotApplyAndIsNamed) {
+    const Unshared_Case& c = GetParam();
+    const Calculated left = Calculate_After(Water, c.leave);
+    EXPECT_TRUE(Told(left, c.named)) << ::testing::PrintToString(left.run.unchosen_lists);
+    EXPECT_EQ(left.text.find(c.unapplied), std::string::npos) << c.unapplied;
+}
+
+INSTANTIATE_TEST_SUITE_P(Water, Unshared_Basic_Design, ::testing::ValuesIn(Unshared_Cases),
+                         [](const ::testing::TestParamInfo<Unshared_Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+// A basic design whose kind and trade are ticked in pairs prints the corrections its figure takes, as ever.
+TEST(Unshared_Basic_Design, APairTickedPrintsItsCorrections) {
+    const Calculated reservoir =
+        Calculate_After(Water, [](Global_Block& g) { Basic_Reservoir(g, 1, {1}, {1}); });
+    EXPECT_NE(reservoir.text.find("設計容量による補正＝"), std::string::npos);
+    const Calculated pump = Calculate_After(Water, [](Global_Block& g) { Basic_Pump(g, {1}, {2}); });
+    EXPECT_NE(pump.text.find("設計水量による補正＝"), std::string::npos);
+    EXPECT_NE(pump.text.find("施設分棟による補正＝"), std::string::npos);
+    EXPECT_TRUE(reservoir.run.unchosen_lists.empty() && pump.run.unchosen_lists.empty());
+}
+
+// The inventory of the lists, option groups and kind-and-trade ticks the generators price by: each place a
+// data-entry form stores a list position or an option chosen (the form's file and the control it reads,
+// as its code names it) with the cases above that leave it unchosen on a ticked item and show what the run
+// names. A list one form stores into more than one element (the boring rows' soil, direction and
+// diameter) is walked by one case for each element the generators read differently.
+struct Inventory_Site {
+    const char* site;  // "<domain folder> <form file> <control>"
+    std::vector<const char*>
+        walked{};  // the cases' `list`, `design` or `list` members that leave it unchosen
+    // Why it is not walked yet: what the generators take for it when it is left unchosen, where the run does
+    // not name it, or what reads it.
+    const char* not_walked = nullptr;
+};
+
+// The table set is read by every engine: the form always shows one chosen (a new project's 基本), and a value
+// outside the list reaches the engines as 「３」 (its folder "roro3"), unnamed.
+constexpr const char* Table_Set_Not_Walked =
+    "the labour-table set (基本, １, ２, ３): the form shows 基本 for a new project; a value outside the "
+    "list "
+    "is taken as 「３」, unnamed";
+
+const Inventory_Site Inventory[] = {
+    {"dositu data_dositu_boling Combo1",
+     {"機械ボーリング DOSI_BOLING2 D1(2)", "機械ボーリング DOSI_BOLING2 D1(3)",
+      "機械ボーリング DOSI_BOLING2 D1(86)", "サンプリング DOSI_BOLING2 D1(6)"}},
+    {"dositu data_dositu_boling Combo2", {"標準貫入試験 DOSI_BOLING2 D1(31)"}},
+    {"dositu data_dositu_boling Combo3", {"現場透水試験 DOSI_BOLING2 D1(47)"}},
+    {"dositu data_dositu_boling Combo5", {"特装車運搬 DOSI_BOLING2 D1(64)", "人肩運搬 DOSI_BOLING2 D1(61)"}},
+    {"dositu data_dositu_sijyou1 combos", {"市場単価 機械ボーリング DOSI_SIJYOU1-1 D1(1)"}},
+    {"dositu data_dositu_sijyou1 Combo2", {"市場単価 標準貫入試験 DOSI_SIJYOU1-1 D4(1)"}},
+    {"dositu data_dositu_sijyou1 Combo3", {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(19)"}},
+    {"dositu data_dositu_sijyou1 Combo5", {"市場単価 現場内小運搬 DOSI_SIJYOU1-1 D5(2)"}},
+    {"dositu data_dositu_sijyou1 Combo6", {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(21)"}},
+    {"gesui data_gesui_syosai combo5_", {"実施設計（詳細設計） GESUI_SYOSAI1 D2(2)"}},
+    {"jiki data_jiki_main Combo1", {"水平磁気探査 JIKI_SUIHEI D1(7)"}},
+    {"norin_sekkei data_norin_sekkei_douro lanes_", {"農道 NSEKI_DOU D1(2)"}},
+    {"norin_sekkei data_norin_sekkei_douro stage_", {"農道 NSEKI_DOU D1(23)"}},
+    {"suido pipe_design_form combo6_", {"推進工法 SUIDO_SUISIN D2(1)"}},
+    {"gesui data_gesui_syosai combo4_", {"実施設計（詳細設計） GESUI_SYOSAI1 D2(1)"}},
+    {"hosyou data_hosyou_tate Combo1", {"補償調査・立竹木 HOSYOU_TATE D1(6)"}},
+    {"jiki data_jiki_main Combo2", {"水平・鉛直探査 JIKI_ENTYOKU D1(11)"}},
+    {"koen data_koen_input combo2_", {"公園種別 KOEN_INPUT1 D1(3)"}},
+    {"norin_sekkei data_norin_sekkei_douro terrain_", {"農道 NSEKI_DOU D1(1)"}},
+    {"norin_soku data_norin_soku_suijyun Combo2", {"水準測量観測 NSOKU_SUIJYUN D1(2)"}},
+    {"gesui data_gesui_kihon Combo1", {"基本計画 GESUI_KIHON D1(6)"}},
+    {"suido data_suido_shild options_",
+     {"シールド工法 SUIDO_SHILD D2(7)", "シールド工法 SUIDO_SHILD D2(8)", "シールド工法 SUIDO_SHILD D2(10)"}},
+    {"sekkei data_sekkei_kasen banks",
+     {},
+     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: neither chosen (0) is priced as 両岸 (SEKEE-01) and named; "
+     "the design tables shipped for the tests hold no SEKEE-01"},
+    {"suido data_suido_haisui1 c",
+     {},
+     "the detailed reservoir designs' excavation depth: neither chosen (0) takes no excavation correction"},
+    {"suido data_suido_pump c",
+     {},
+     "the detailed pump design's excavation depth: neither chosen (0) takes no excavation correction"},
+    {"jiki data_jiki_main Option1", {"鉛直磁気探査 JIKI_ENTYOKU D1(8)"}},
+    {"sekkei data_sekkei_tika option_", {"地下横断 SEKI_TIKA D1(25)"}},
+    {"sekkei data_sekkei_kyodo combo2_", {"トンネル設計 SEKI_TONNERU D1(17)"}},
+    {"sekkei data_sekkei_kyodo combo3_", {"トンネル設計 SEKI_TONNERU D1(18)"}},
+    {"gesui data_gesui_syosai Combo1", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(1)"}},
+    {"gesui data_gesui_syosai combo2_", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(7)"}},
+    {"koen data_koen_input combo1_", {"公園種別 KOEN_INPUT1 D1(1)"}},
+    {"gesui data_gesui_jitusi combo1_", {"実施設計（基本計画） GESUI_JITUSI D1(1)"}},
+    {"sekkei data_sekkei_kjyoubu combo1_", {"橋梁上部工 SEKI_KJYOUBU D1(2)"}},
+    {"sekkei data_sekkei_kjyoubu combo2_",
+     {},
+     "a superstructure's kind (SEKI_KJYOUBU D1(17u-16)): one left unchosen is priced as 鋼橋上部工 from the "
+     "steel tables and named by the run; the design tables shipped for the tests hold no steel bridge table"},
+    {"dositu data_dositu_suberi option1_", {"地すべり調査 DOSI_SUBERI-1 D1(26)"}},
+    {"dositu data_dositu_suberi option2_", {"地すべり調査 DOSI_SUBERI-1 D1(26)"}},
+    {"dositu data_dositu_boling Combo4", {"機械ボーリング ケーシング DOSI_BOLING2 D1(55)"}},
+    {"norin_soku data_norin_soku_kijyun Combo2", {"基準点測量 NSOKU_KIJYUN-1 D2(5)"}},
+    {"norin_soku data_norin_soku_heiban Combo3", {"平板測量 NSOKU_HEIBAN D1(1)"}},
+    {"norin_soku data_norin_soku_kijyun Combo1", {"基準点測量 NSOKU_KIJYUN-1 D1(2)"}},
+    {"norin_soku data_norin_soku_suijyun1 Combo1", {"水準点設置 NSOKU_SUIJYUN D2(3)"}},
+    {"norin_soku data_norin_soku_youchi Combo1", {"用地測量 NSOKU_YOUCHI D1(7)"}},
+    {"sekkei data_sekkei_hodou combo1_", {"道路休憩施設設計 SEKI_KYUKEI D1(1)"}},
+    {"sekkei data_sekkei_pan_nori combo1_", {"一般構造物　法面工 SEKI_NORI D1(10)"}},
+    {"sekkei data_sekkei_kasen combo1_", {"河川構造物 SEKI_KASEN D1(3)"}},
+    {"sekkei data_sekkei_kasen combo2_",
+     {},
+     "the sluice's structure type (SEKI_HIMON D1(2)): one left unchosen is priced by the rigid type's "
+     "corrections from SEKEE-10, the preliminary design's table, and named by the run; the design tables "
+     "shipped for the tests hold no SEKEE-10, so no calculation here reaches it"},
+    {"sekkei data_sekkei_kyodo combo1_",
+     {},
+     "a utility tunnel's listed conditions (SEKI_KYODO D1(4), (6) to (8)): one left unchosen takes its "
+     "standard entry, no correction, and is named by the run; the design tables shipped for the tests hold "
+     "none of the detailed design's tables"},
+    {"sekkei data_sekkei_douro combo_",
+     {"道路設計 SEKI_DOU-1 D1(10)", "道路設計 SEKI_DOU-1 D2(9)", "道路設計 SEKI_DOU-1 D1(50)"}},
+    {"sekou data_sekou_input Combo1", {"現場技術 GENBA D1(6)"}},
+    {"soku data_soku_kijyun Combo1", {"基準点測量 SOKU_KIJYUN-1 D1(31)", "基準点測量 SOKU_KIJYUN-1 D1(32)"}},
+    {"soku data_soku_kijyun Combo2", {"基準点測量 SOKU_KIJYUN-1 second run D(5)"}},
+    {"soku data_soku_youchi Combo1", {"用地測量 SOKU_YOUCHI D1(4)"}},
+    {"soku data_soku_youchi Combo2", {"用地測量 鹿児島 SOKU_YOUCHI_KAGOSHIMA D1(2)"}},
+    {"soku data_soku_youchi Combo3", {"用地測量 宮城 SOKU_YOUCHI_MIYAGI D1(2)"}},
+    {"soku data_soku_kokyou Combo1", {"公共用地境界確定協議 SOKU_KOKYOU D1(3)"}},
+    {"soku data_soku_suijyun Combo2", {"水準測量 SOKU_SUIJYUN D1(2)"}},
+    {"soku data_soku_suijyun1 Combo1", {"水準点設置 SOKU_SUIJYUN D2(3)"}},
+    {"soku data_soku_heiban Combo3", {"平板測量 SOKU_HEIBAN D1(1)"}},
+    {"soku rosen_kit c", {"路線測量１ SOKU_ROSEN D1(18)", "路線測量１ SOKU_ROSEN D1(19)"}},
+    {"suido data_suido_haisui option1_", {"配水池 基本設計 SUIDO_HAISUI D2(1)"}},
+    {"suido data_suido_kaisaku row", {"開削工法 SUIDO_KAISAKU2 depth of row 1"}},
+    {"suido data_suido_kaisaku_hosei Combo6", {"開削工法補正 SUIDO_KAISAKU2 soil of row 1"}},
+    // The labour-table set of a domain's conditions (基本, １, ２, ３), which the engines read for every
+    // entry.
+    {"dositu data_dositu_jyoken combo1_", {}, Table_Set_Not_Walked},
+    {"gesui data_gesui_jyoken combo1_", {}, Table_Set_Not_Walked},
+    {"hosyou expense_conditions_form combo2_", {}, Table_Set_Not_Walked},
+    {"jiki data_jiki_jyoken combo2_", {}, Table_Set_Not_Walked},
+    {"koen data_koen_jyoken combo2_", {}, Table_Set_Not_Walked},
+    {"soku jyoken_form combo1_", {}, Table_Set_Not_Walked},
+    {"suido data_suido_jyoken combo1_", {}, Table_Set_Not_Walked},
+    // Who takes the work (コンサルタント, 財団法人), which the overhead entries read.
+    {"dositu data_dositu_jyoken combo2_",
+     {},
+     "DOSI_JYOKEN-2 D2(2): the form shows コンサルタント for a new project; a value outside the list takes "
+     "the overhead rate of コンサルタント and the factor of 財団法人 (1.0), unnamed"},
+    {"hosyou expense_conditions_form combo1_",
+     {},
+     "HOSYOU_JYOKEN D2(1): the form shows コンサルタント for a new project; a value outside the list takes "
+     "財団法人's 0.9, unnamed"},
+    {"jiki data_jiki_jyoken combo1_",
+     {},
+     "JIKI_JYOKEN D2(1): the form shows コンサルタント for a new project; no generator reads it"},
+    {"koen data_koen_jyoken combo1_",
+     {},
+     "KOEN_JYOKEN_1 D2(2): the form shows コンサルタント for a new project; no generator reads it"},
+    // Option groups whose form stores a choice, or keeps the record's, when none is made.
+    {"sekou data_sekou_input Option1",
+     {},
+     "GENBA D1(8) with the days of D1(4): neither chosen keeps what the record holds (0, the first choice, "
+     "on a new project)"},
+    {"sekkei data_sekkei_ouhasi c",
+     {},
+     "the overpasses' foundation, labour and pile options: the form stores 0, 0 and 2 when none is chosen, "
+     "priced as those choices, unnamed; a pile type outside the list is named as "
+     "「杭の種類が選ばれていません」"},
+    {"norin_sekkei data_norin_sekkei_sankou option1_",
+     {},
+     "the reference design's method: the form stores 0, its first option, when none is chosen"},
+    // Lists the generators read through a working block or a row table of their own.
+    {"norin_sekkei data_norin_sekkei_suiro Flow_List",
+     {},
+     "a waterworks row's flow class: one left unchosen prices the row nothing and is named among the "
+     "entries not priced (「流量区分が選ばれていないため計上していません」)"},
+    {"norin_sekkei data_norin_sekkei_suiro Combo1",
+     {},
+     "a waterworks row's design stage: one left unchosen prices the row nothing and is named among the "
+     "entries not priced (「設計段階が選ばれていないため計上していません」)"},
+    {"norin_sekkei data_norin_sekkei_yousuikei col",
+     {},
+     "the kinds of an older edition's water-system form (Older_Design): no generator reads its record"},
+    {"sekkei data_sekkei_mon1_hosei Combo1",
+     {},
+     "a portal frame's or box culvert's shape, skew and wing (the correction dialog's working block): one "
+     "left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is named by the run"},
+    {"sekkei data_sekkei_pan_mon1 combo1_",
+     {},
+     "the portal frames' and box culverts' shape, skew and wing as their form shows them (the same elements "
+     "as the correction dialog's): one left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is "
+     "named by the run"},
+    {"sekkei data_sekkei_pan_you_hosei combo1_",
+     {},
+     "a retaining wall's shape (the correction dialog's working block): one left unchosen takes "
+     "「なし　+0%」's "
+     "rate 0 and is named by the run"},
+};
+
+// The kind-and-trade ticks of the basic designs, which are no list a form stores a position of.
+const char* const Walked_Tick_Pairs[] = {"配水池 基本設計, no kind ticked",
+                                         "ポンプ場 基本設計, a kind and no trade"};
+
+// Every place the forms' code stores a list position (List_Index) or reads an option group (Option_On, or
+// the button chosen, Option_Number) into a record, as "<domain folder> <form file> <control>".
+std::set<std::string> Form_List_Sites() {
+    namespace fs = std::filesystem;
+    std::set<std::string> sites;
+    const std::regex call(R"((?:List_Index|Option_On|Option_Number)\(\s*([A-Za-z_][A-Za-z_0-9]*))");
+    for (const auto& domain :
+         fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "estimator" / "domains")) {
+        const fs::path forms = domain.path() / "forms";
+        if (!fs::is_directory(forms)) continue;
+        for (const auto& file : fs::directory_iterator(forms)) {
+            if (file.path().extension() != ".cpp") continue;
+            std::ifstream in(file.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), call); m != std::sregex_iterator();
+                 ++m) {
+                // Set_List_Index shows a stored position; it stores nothing.
+                const auto at = static_cast<std::size_t>(m->position());
+                if (at >= 4 && text.compare(at - 4, 4, "Set_") == 0) continue;
+                sites.insert(domain.path().filename().string() + " " + file.path().stem().string() + " " +
+                             (*m)[1].str());
+            }
+        }
+    }
+    return sites;
+}
+
+// Every list or option group a form stores is in the inventory, so one added later fails here until it is
+// walked; and the inventory names only places that are there and cases that are.
+TEST(Unchosen_Lists, TheInventoryHoldsEveryListTheFormsStore) {
+    const std::set<std::string> sites = Form_List_Sites();
+    ASSERT_GT(sites.size(), 50u);  // the forms were found
+    std::set<std::string> listed;
+    for (const Inventory_Site& entry : Inventory) {
+        EXPECT_TRUE(listed.insert(entry.site).second) << "listed twice: " << entry.site;
+        EXPECT_TRUE(sites.count(entry.site)) << "no form stores it: " << entry.site;
+        EXPECT_NE(entry.walked.empty(), entry.not_walked == nullptr) << entry.site;
+    }
+    for (const std::string& site : sites)
+        EXPECT_TRUE(listed.count(site)) << "a list the forms store is not in the inventory: " << site;
+    // Each case named is one of the cases walked above.
+    std::set<std::string> cases;
+    for (const Unchosen_Case& c : Cases) cases.insert(c.list);
+    for (const Unpriced_Case& c : Unpriced_Cases) cases.insert(c.list);
+    for (const Unshared_Case& c : Unshared_Cases) cases.insert(c.design);
+    for (const Nothing_Case& c : Nothing_Cases) cases.insert(c.list);
+    for (const Inventory_Site& entry : Inventory)
+        for (const char* walked : entry.walked)
+            EXPECT_TRUE(cases.count(walked)) << entry.site << ": " << walked;
+    for (const char* walked : Walked_Tick_Pairs) EXPECT_TRUE(cases.count(walked)) << walked;
+}
 
 // Lists chosen on every ticked item name nothing: the shipped samples as they stand.
 TEST(Unchosen_Lists, TheShippedSamplesNameNone) {

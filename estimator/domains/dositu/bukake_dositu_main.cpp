@@ -228,6 +228,10 @@ class Generator {
     void Market(const Item& item, const std::string& code,
                 Write writer = &Dositu_Writers::Dositu_Sijyou_Write);
     void Table(const Item& item, const std::string& table, int mode = 0);
+    // Whether the list a row's table or price code is chosen by, at `position`, was chosen: one left
+    // unchosen (-1) leaves no table or code to take, so the row prices nothing and the end of the run names
+    // the list as the form shows it, never a table or code as missing.
+    bool Chosen(const Item& item, int position, std::string_view list);
     // A lump or closing entry ("$T000"), unless its amount cannot be priced.
     void Lump(std::string_view row_name, std::string_view label_13, std::string_view title, double qty,
               std::string_view unit, Write writer);
@@ -348,6 +352,16 @@ void Generator::Table(const Item& item, const std::string& table, int mode) {
     Price(item, &Dositu_Writers::Dositu_Buka_Calc);
 }
 
+bool Generator::Chosen(const Item& item, int position, std::string_view list) {
+    if (position >= 0) return true;
+    Calc_Item_Record named;
+    named.Domain_Name = "地質業務";
+    named.Row_Name = std::string(item.row_name);
+    named.Sheet_Title = item.title;
+    calc::Note_Unchosen_List_Prices_Nothing(g_, calc::Entry_Name(named), form_, list);
+    return false;
+}
+
 void Generator::Lump(std::string_view row_name, std::string_view label_13, std::string_view title, double qty,
                      std::string_view unit, Write writer) {
     Calc_Item_Record& c = g_.Calc_Item;
@@ -385,6 +399,8 @@ void Generator::Market_Soil_Boring() {
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
         Boring_Lists_Unchosen(item, dir);
+        const bool soil_chosen = Chosen(item, cls, "地質"), bit_chosen = Chosen(item, dia, "孔径");
+        if (!soil_chosen || !bit_chosen) continue;
         Market(item, listed ? Market_Code(1 + 5 * dia + cls) : std::string());
     }
     g_.Soil_Switches.Qty_Multiplier = 1;
@@ -416,6 +432,8 @@ void Generator::Market_Rock_Boring() {
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
         Boring_Lists_Unchosen(item, dir);
+        const bool soil_chosen = Chosen(item, cls, "地質"), bit_chosen = Chosen(item, dia, "孔径");
+        if (!soil_chosen || !bit_chosen) continue;
         Market(item, code);
     }
     Advance_Row_If(any);
@@ -442,8 +460,10 @@ void Generator::Market_Penetration() {
         const double count = Sijyou1(110 + 2 * i);
         if (count > 0) any = true;
         if (!calc::Quantity_Given(count)) continue;
-        Market({"標準貫入試験", Direct_Survey, std::string(Name(Market_Spt_Classes, cls)), count, "回"},
-               cls >= 0 && cls <= 5 ? Market_Code(31 + cls) : std::string());
+        const Item item{"標準貫入試験", Direct_Survey, std::string(Name(Market_Spt_Classes, cls)), count,
+                        "回"};
+        if (!Chosen(item, cls, "地質")) continue;
+        Market(item, cls >= 0 && cls <= 5 ? Market_Code(31 + cls) : std::string());
     }
     Advance_Row_If(any);
     g_.Material_Label_Switch = 1;
@@ -487,6 +507,7 @@ void Generator::Market_Permeability() {
             if (depth < 0) item.unchosen.push_back({"深度", "「GL-40m以内」の補正 1.15"});
         }
         if (!item.factors.empty()) item.combined = item.factors[0].rate;
+        if (!Chosen(item, method, "試験方法")) continue;
         Market(item, method >= 0 && method <= 4 ? Market_Code(40 + method) : std::string());
     }
     Advance_Row_If(any);
@@ -621,6 +642,7 @@ void Generator::Machine_Boring() {
         item.combined = depth * direction * diameter;
         item.typed = {length, holes};
         Boring_Lists_Unchosen(item, dir, dia);
+        if (!Chosen(item, cls, "地質")) continue;
         auto& bits = g_.Soil_Switches.Bit_Size_Choice;
         bits[1] = bits[2] = bits[3] = static_cast<std::int16_t>(dia);
         bits[4] = common::CInt(Boling(i <= 5 ? 54 + i : 85 + i));
@@ -636,8 +658,11 @@ void Generator::Standard_Sampling() {
     for (int j = 1; j <= 3; ++j) {
         const double qty = Boling(25 + j);
         if (Boling_Sel(j + 1) != 1 || !calc::Quantity_Given(qty)) continue;
-        Table({"サンプリング", Direct_Survey, std::string(Name(Sampling_Names, j - 1)), qty, "試料"},
-              "DOSIS-0" + Digits(common::CInt(Boling(5 * j - 4))) + ".bug");
+        // Each sampling takes the soil of the boring row of its number.
+        const int cls = common::CInt(Boling(5 * j - 4));
+        const Item item{"サンプリング", Direct_Survey, std::string(Name(Sampling_Names, j - 1)), qty, "試料"};
+        if (!Chosen(item, cls, "機械ボーリングの地質（" + std::to_string(j) + "行目）")) continue;
+        Table(item, "DOSIS-0" + Digits(cls) + ".bug");
     }
     Advance_Row_If(Any(2, 4, [this](int n) { return Boling_Sel(n) >= 1; }));
 }
@@ -652,7 +677,9 @@ void Generator::Standard_Penetration() {
         std::string title(Name(Boring_Classes, cls));
         if (count == length * holes)
             title += ":" + Blank_Number(length) + "ｍ×" + Blank_Number(holes) + "箇所";
-        Table({"標準貫入試験", Direct_Survey, title, count, "回"}, "DOSIG-0" + Digits(cls) + ".bug");
+        const Item item{"標準貫入試験", Direct_Survey, title, count, "回"};
+        if (!Chosen(item, cls, "地質")) continue;
+        Table(item, "DOSIG-0" + Digits(cls) + ".bug");
     }
     Advance_Row_If(Boling_Sel(5) >= 1);
 }
@@ -686,9 +713,10 @@ void Generator::Standard_Permeability() {
         const int method = common::CInt(Boling(2 * i + 43));
         const double count = Boling(2 * i + 44);
         if (Boling_Sel(12) != 1 || !calc::Quantity_Given(count)) continue;
-        Table({"現場透水試験", Direct_Survey, std::string(Name(tables::Permeability_Methods, method)), count,
-               "回"},
-              "DOSIG-5" + Digits(method) + ".bug");
+        const Item item{"現場透水試験", Direct_Survey,
+                        std::string(Name(tables::Permeability_Methods, method)), count, "回"};
+        if (!Chosen(item, method, "試験方法")) continue;
+        Table(item, "DOSIG-5" + Digits(method) + ".bug");
     }
     Advance_Row_If(Any(5, 12, [this](int n) { return Boling_Sel(n) == 1; }));
 }
@@ -767,9 +795,11 @@ void Generator::Standard_Transport() {
         if (Boling(3 * j + 57) != 1 || !calc::Quantity_Given(qty)) continue;
         if (qty > 0) any = true;
         const auto& labels = Distance_Labels[static_cast<std::size_t>(j - 1)];
-        Table({"現場内小運搬", Indirect_Survey,
-               std::string(Name(Standard_Transport_Names, j - 1)) + std::string(Name(labels, d)), qty, "回"},
-              (j == 1 ? "DOSIU-0" : "DOSIU-1") + Digits(d) + ".bug");
+        const Item item{"現場内小運搬", Indirect_Survey,
+                        std::string(Name(Standard_Transport_Names, j - 1)) + std::string(Name(labels, d)),
+                        qty, "回"};
+        if (!Chosen(item, d, "距離換算別数量")) continue;
+        Table(item, (j == 1 ? "DOSIU-0" : "DOSIU-1") + Digits(d) + ".bug");
     }
     Advance_Row_If(any);
 }
@@ -864,6 +894,11 @@ void Generator::Landslide_Survey() {
             c.Corr_Rates[2] = (n / 2) * (n + 4) * Suberi(26);
             c.Corr_Rates[3] = n;
             item.typed = {qty, n, Suberi(26)};
+            // The gauges' option multiplies a material of theirs: left unchosen on a new project (0, or -1
+            // for nothing chosen), it prices none of it.
+            if (Suberi(26) <= 0)
+                item.unchosen.push_back({"ゲージ（1方向2ｹﾞｰｼﾞ・2方向4ｹﾞｰｼﾞ）",
+                                         "材料数量の係数 " + common::Plain_Number_Text(Suberi(26))});
         } else if (l == 11) {
             s.Material_Mode = 1;
             c.Corr_Rates[1] = Floor_Cut(Suberi(21) / 3 + 1);

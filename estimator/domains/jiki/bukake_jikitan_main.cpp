@@ -205,7 +205,11 @@ void Generator::Sections_Item(const Section& section, const Work_Item& item) {
     if (r.I1[static_cast<std::size_t>(item.flag)] != 1) return;
     const bool vertical = section.record == &Global_Block::JIKI_ENTYOKU;
     const bool ministry = vertical && v[8] == 1;
+    // Neither type chosen (0 農水省タイプ, 1 国交省タイプ) is priced as 農水省タイプ.
+    const bool type_unchosen = vertical && v[8] != 0 && v[8] != 1;
     Entry e{section.row_name, "", "直接人件費", std::string(item.title), 1, item.unit};
+    if (type_unchosen && (!item.ministry_file.empty() || item.rule == Rule::Points))
+        e.unchosen.push_back({"農水省タイプ・国交省タイプ", "「農水省タイプ」"});
     std::string_view file = ministry && !item.ministry_file.empty() ? item.ministry_file : item.file;
     // The table file and the quantity first: an item without a quantity makes nothing.
     if (item.value > 0) e.qty = v[static_cast<std::size_t>(item.value)];

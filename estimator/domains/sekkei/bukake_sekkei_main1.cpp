@@ -249,13 +249,25 @@ void Generator1::Tunnel() {
     const double w = Tunnel_Length_Factor(length);
     const std::string portal_table = Tunnel_Portal_Table(CInt(r.D1[17]));
     const std::string portal_title(Tunnel_Portal_Titles[r.D1[17] != 0 ? 1 : 0]);
+    // A portal type or an emergency-facility class left unchosen leaves no table to take: the entry prices
+    // nothing, and the run names the list (区分), never a table it could not find.
+    auto chosen = [&](double position, std::string_view title) {
+        if (position >= 0) return true;
+        Calc_Item_Record named;
+        named.Domain_Name = "設計業務";
+        named.Row_Name = std::string(Tunnel_Section.row_name);
+        named.Sheet_Title = std::string(title);
+        calc::Note_Unchosen_List_Prices_Nothing(g_, calc::Entry_Name(named), f_.form, "区分");
+        return false;
+    };
     bool ticked = false;
     int k = 0;
     for (const Section_Item& item : Tunnel_Items) {
         ++k;
         if (r.I1[item.gate] != 1) continue;
         ticked = true;
-        if (const double qty = r.D1[item.qty]; qty != 0) {
+        if (const double qty = r.D1[item.qty]; qty != 0 && (k != 5 || chosen(r.D1[17], item.title)) &&
+                                               (k != 10 || chosen(r.D1[18], item.title))) {
             Entry e = Start_Entry(f_, Tunnel_Section.row_name, item, qty);
             if (k == 5) {
                 e.table = portal_table;
@@ -280,7 +292,7 @@ void Generator1::Tunnel() {
             Price_Fresh(e);
             g_.Engine_Given_Flag = 0;
         }
-        if (k != 5 || !On(r.D1[16]) || r.D1[19] == 0) continue;
+        if (k != 5 || !On(r.D1[16]) || r.D1[19] == 0 || r.D1[17] < 0) continue;
         Entry e = Start_Entry(f_, Tunnel_Section.row_name, item, r.D1[19]);
         e.table = portal_table;
         e.title = portal_title + " 類似構造物";

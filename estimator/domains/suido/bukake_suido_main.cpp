@@ -126,6 +126,12 @@ constexpr std::array<std::span<const int>, 3> Reservoir_Kind_Trades = {All_Three
 constexpr std::array<std::span<const int>, 6> Pump_Kind_Trades = {
     Pump_Kind_1_Trades, Pump_Kind_2_Trades, Pump_Kind_1_Trades, Civil_Only, Civil_Only, All_Four};
 
+// A basic design whose share by kind and trade is none, as no kind is ticked with one of its trades, takes no
+// correction at all: its factor, their product 0, is priced as 1. The statement prints none of them, and the
+// run names the list.
+constexpr std::string_view Kinds_And_Trades = "種別と工種の組合せ";
+constexpr std::string_view Unshared_Factor = "補正なし（係数 1）";
+
 // Groups of the technical-expense rates: 20, 30, 40 and 50 per cent.
 constexpr std::array<double, 5> Group_Rates = {0, 20, 30, 40, 50};
 
@@ -330,8 +336,8 @@ class Generator {
     // A detailed design ticked with its quantity whose kinds and trades price nothing, as no kind is ticked
     // with one of its trades: named at the end of the run.
     void Kinds_Not_Chosen(const std::string& design) {
-        calc::Note_Heading_Without_Items(g_, "水道業務 " + design + ": 種別と工種の組合せが選ばれていません",
-                                         form_);
+        calc::Note_Heading_Without_Items(
+            g_, "水道業務 " + design + ": " + std::string(Kinds_And_Trades) + "が選ばれていません", form_);
     }
 
     Global_Block& g_;
@@ -463,9 +469,14 @@ void Generator::Open_Cut(Open_Cut_Group_Id id) {
         const bool known =
             index >= 0 && index < static_cast<double>(s.classes.size()) && index == common::Int(index);
         const Diameter_Class& cls = s.classes[known ? static_cast<std::size_t>(index) : s.classes.size() - 1];
-        const bool steady = !group.Has_Depth() || Open_Cut_Value(r, id, group.Depth_Element(j)) == 0;
+        const double depth = group.Has_Depth() ? Open_Cut_Value(r, id, group.Depth_Element(j)) : 0;
+        const bool steady = depth == 0;
         Corrections& k = item.corrections;
         k.Put(1, "管経による補正＝", steady ? cls.steady : cls.varying);
+        // A bedding depth left unchosen is priced as "変化", as its value reads.
+        if (depth < 0)
+            item.unchosen.push_back({"床付深さ", "「" + std::string(Depth_Choices[1]) + "」の補正 " +
+                                                     common::Plain_Number_Text(cls.varying)});
         k.Put(2, "延長による補正＝", Suido_Henka_Entyou1(length));
         g_.Engine_Given_Flag = 1;
         auto at = [&c, j](Correction_Element m) {
@@ -610,8 +621,12 @@ void Generator::Basic_Reservoir() {
         const double share = Share_Rate(Reservoir_Shares, column, d, 2, 5);
         const double capacity_rate = Suido_Henka_Youryou1(type, capacity);
         Corrections& k = item.corrections;
-        k.Put(1, "工種別による補正＝", share);
-        k.Put(2, "設計容量による補正＝", capacity_rate);
+        if (share > 0) {
+            k.Put(1, "工種別による補正＝", share);
+            k.Put(2, "設計容量による補正＝", capacity_rate);
+        } else {
+            item.unchosen.push_back({std::string(Kinds_And_Trades), std::string(Unshared_Factor)});
+        }
         if (!chosen)
             item.unchosen.push_back({std::string(Structure_Type_Caption),
                                      "「" + std::string(Structure_Types[0]) + "」の補正（工種別 " +
@@ -681,10 +696,15 @@ void Generator::Basic_Pump() {
         Work_Item item = Stepped_Item("SUIDOL-00.bug", volume, Pump_Basic_Steps, r.D1, 10,
                                       Typed_Text("対象水量", volume, "m3"));
         Corrections& k = item.corrections;
-        k.Put(1, "工種別による補正＝", Share_Rate(Pump_Shares, 0, d, 1, 6));
-        k.Put(2, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
+        const double share = Share_Rate(Pump_Shares, 0, d, 1, 6);
+        if (share > 0) {
+            k.Put(1, "工種別による補正＝", share);
+            k.Put(2, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
+            if (d[10] == 1) k.Put(3, "施設分棟による補正＝", 1.3);
+        } else {
+            item.unchosen.push_back({std::string(Kinds_And_Trades), std::string(Unshared_Factor)});
+        }
         g_.Engine_Given_Flag = 1;
-        if (d[10] == 1) k.Put(3, "施設分棟による補正＝", 1.3);
         item.row_name = "ポンプ場設計";
         item.sheet_title = "ポンプ場設計 実施設計（基本設計）";
         item.unit = "m3";
