@@ -72,6 +72,7 @@ Number_Guard* Guard_Of(const QLineEdit* box) {
 }
 
 constexpr const char* Stores_Figures_Property = "valkaro_stores_figures";
+constexpr const char* Takes_Typed_Texts_Property = "valkaro_takes_typed_texts";
 
 // The window a control stands on: its top-level window, or the sub-window of the main window's area.
 const QWidget* Window_Of(const QWidget* w) {
@@ -112,6 +113,7 @@ class Number_Box_Watcher : public QObject {
             if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
             // The focus has gone where it goes before the box is told it left.
             QWidget* taking = QApplication::focusWidget();
+            if (Takes_Typed_Texts_Of(taking)) return false;
             if (!guard->Settle() && reason == Qt::MouseFocusReason && Stores_Figures_Of(taking, box))
                 Stop_Press(taking, box);
         } else {
@@ -178,6 +180,14 @@ bool Settle_Number_Boxes(QWidget* root) {
         if (box && !Settle_Number_Box(box) && !refused) refused = box;
     if (refused) refused->setFocus(Qt::OtherFocusReason);
     return !refused;
+}
+
+void Takes_Typed_Texts(QWidget* control) {
+    control->setProperty(Takes_Typed_Texts_Property, true);
+}
+
+bool Takes_Typed_Texts_Of(const QWidget* control) {
+    return control && control->property(Takes_Typed_Texts_Property).toBool();
 }
 
 void Stores_Figures(QAbstractButton* button) {
