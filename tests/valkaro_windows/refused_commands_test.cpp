@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -152,7 +153,7 @@ struct Untouched {
 // A session with the project open and a window showing a box to type a refused text into.
 struct Refusing {
     std::unique_ptr<Session> s;
-    QWidget* box = nullptr;
+    QPointer<QWidget> box;  // gone with its window where a command closed it
     QString kept;
     std::vector<QStringList> started;
 };
@@ -209,8 +210,9 @@ void Every_Command_Stops(const std::function<void(Refusing&)>& prepare, const QS
             const QWidget* focus = r.box->window()->focusWidget();
             EXPECT_TRUE(focus == r.box || r.box->isAncestorOf(focus)) << "the box lost the focus";
             const auto* number_box = qobject_cast<QLineEdit*>(r.box);
-            const QString shown =
-                number_box ? number_box->text() : static_cast<valkaro::platform::Date_Picker*>(r.box)->text();
+            const QString shown = number_box
+                                      ? number_box->text()
+                                      : static_cast<valkaro::platform::Date_Picker*>(r.box.data())->text();
             EXPECT_EQ(shown, r.kept);
         } else {
             fresh();
@@ -335,6 +337,8 @@ TEST(RefusedCommands, TheToolbarsDataEntryStoresTheFormItLeavesAsTheMenuDoes) {
         ASSERT_TRUE(by_end.result && by_data_entry.result);
         EXPECT_TRUE(*by_data_entry.result == *by_end.result) << "calculated without the typed figure";
         ASSERT_TRUE(untyped.result);
-        if (c.priced) EXPECT_TRUE(*untyped.result != *by_end.result) << "the typed figure prices nothing";
+        if (c.priced) {
+            EXPECT_TRUE(*untyped.result != *by_end.result) << "the typed figure prices nothing";
+        }
     }
 }
