@@ -25,6 +25,7 @@
 #include "platform/desktop/number_box.h"
 #include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
+#include "tree_clicks.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;

@@ -34,6 +34,7 @@
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
+#include "tree_clicks.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;

@@ -1,5 +1,6 @@
 // The work-item tree of the running program, clicked as the estimator clicks it: a node that shares its form
 // with another opens that form and stays the current key, which the form sequence steps on from.
+#include "tree_clicks.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
