@@ -204,8 +204,6 @@ void Data_Entry_Form::Unload() {
 void Data_Entry_Form::Unload_Step() {
     if (unloaded_) return;
     unloaded_ = true;
-    // The main window's stepping closes a form without the focus leaving the box last typed into.
-    if (!cancelled_) platform::Settle_Number_Boxes(this);
     if (spec_.save_before_unmark) {
         if (!cancelled_) Save_Data();
         Mark_Path(false);
@@ -217,6 +215,12 @@ void Data_Entry_Form::Unload_Step() {
 
 void Data_Entry_Form::closeEvent(QCloseEvent* e) {
     // Every way of closing comes through here: the form's buttons, the window's close box, the main window.
+    // A close may come without the focus leaving the box last typed into: a text refused now stops it, as
+    // it stops the form's own buttons, and the form stays open on the box with nothing stored.
+    if (!unloaded_ && !cancelled_ && !platform::Settle_Number_Boxes(this)) {
+        e->ignore();
+        return;
+    }
     Unload_Step();
     if (QMdiSubWindow* sub = platform::Area_Frame(this)) sub->setAttribute(Qt::WA_DeleteOnClose);
     QWidget::closeEvent(e);

@@ -4,7 +4,8 @@
 // the form beside the work-item tree, announces it in Current_Form_Code, marks its tree path, steps to its
 // neighbours, chains its text boxes on Enter, and stores the record on every way of closing except Cancel,
 // which stores nothing; before it stores, a text typed into a number box that is not a number is refused.
-// A refusal stops the form's own next, back and end: nothing is stored and the form stays open, on the box.
+// A refusal stops the form's own next, back and end, and its close however asked for (its close box, the
+// main window's commands): nothing is stored and the form stays open, on the box.
 #pragma once
 
 #include <QWidget>

@@ -346,7 +346,12 @@ Tree_Layout_Input orsen_main::Tree_Layout() const {
 void orsen_main::Show_Tree() {
     if (!tree_) {
         tree_ = new Orsen_treeview(g_);
-        tree_->on_node_click = [this](const std::string& key) { nav_.Node_Click(key); };
+        tree_->on_node_click = [this](const std::string& key) {
+            if (Entries_Taken()) nav_.Node_Click(key);
+        };
+        // A click on a node takes the focus before it opens a form: what was typed is left for the click
+        // to take, or to stop at.
+        platform::Takes_Typed_Texts(tree_->TreeView1());
         tree_window_ = platform::Add_To_Area(*mdi_, tree_, Qt::SubWindow | Qt::FramelessWindowHint);
         // The tree window's load step sizes it from the main window; its resize step follows when shown.
         const Tree_Layout_Input in = Tree_Layout();
@@ -398,15 +403,16 @@ void orsen_main::Unload_Form(std::string_view form) {
     Data_Entry_Form* f = Loaded_Form(form);
     if (!f) return;
     QWidget* frame = platform::Area_Frame(f) ? static_cast<QWidget*>(platform::Area_Frame(f)) : f;
-    frame->close();  // the form's close stores its entries
+    // The form's close stores its entries; a form that refused a text typed stays, with what it shows.
+    if (!frame->close()) return;
     delete frame;
     forms_.erase(std::string(form));
 }
 
-bool orsen_main::Open_Form_Settled() {
+bool orsen_main::Entries_Taken() {
     for (const auto& [name, form] : forms_)
         if (form && !form->Is_Unloaded() && !platform::Settle_Number_Boxes(form)) return false;
-    return true;
+    return !new_form_ || platform::Settle_Date_Boxes(new_form_);
 }
 
 void orsen_main::Show_Form(std::string_view form) {
@@ -427,6 +433,8 @@ void orsen_main::Show_Form(std::string_view form) {
     QMdiSubWindow* w = f->Form_Spec().borderless
                            ? platform::Add_To_Area(*mdi_, f, Qt::SubWindow | Qt::FramelessWindowHint)
                            : platform::Add_To_Area(*mdi_, f);
+    // Its close box stores it: what was typed is left for the close to take, or to stop at.
+    platform::Takes_Typed_Texts(w);
     forms_[std::string(form)] = f;
     f->Load_Step();
     w->move(Px(g_.Form_Left), 0);
@@ -522,10 +530,12 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
     if (!m) return;
     switch (m->action) {
         case Menu_Action::Data_Form:
+            if (!Entries_Taken()) return;
             nav_.Form_Close();
             Show_Form(m->target);
             break;
         case Menu_Action::Window_After_Close:
+            if (!Entries_Taken()) return;
             nav_.Form_Close();
             Show_Window(m->target);
             break;
@@ -550,7 +560,10 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
                 {"File_close", [](orsen_main& w) { w.File_close(); }},
                 {"File_print", [](orsen_main& w) { w.File_print(); }},
                 {"Main_syoki_omote", [](orsen_main& w) { w.Cover_Workbook_Open(); }},
-                {"Main_calc", [](orsen_main& w) { calc::Main_calc_Click(w.g_, *w.calc_host_); }},
+                {"Main_calc",
+                 [](orsen_main& w) {
+                     if (w.Entries_Taken()) calc::Main_calc_Click(w.g_, *w.calc_host_);
+                 }},
                 {"Excel_out", [](orsen_main& w) { calc::Excel_out_Click(w.g_, *w.calc_host_); }},
                 {"Edit_open", [](orsen_main& w) { calc::Edit_open_Click(w.g_, *w.calc_host_); }},
             };
@@ -568,8 +581,10 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
     }
 }
 
-// The input-data sheet's print form, for an open project; its item is hidden, so only tests reach it.
+// The input-data sheet's print form, for an open project; its item is hidden, so only tests reach it. A
+// figure refused stops it, as it stops the save: the sheet would print the figure the box kept.
 void orsen_main::File_print() {
+    if (!Entries_Taken()) return;
     if (g_.Project_State == 2)
         Show_Window("Print_main");
     else
@@ -582,6 +597,10 @@ void orsen_main::Run_Toolbar(std::string_view key) {
             Toolbar_Open();
             break;
         case Toolbar_Action::Show_First_Form:
+            // The open form is closed first, as the menu's form items close it: none stays on screen beside
+            // the one shown that the next save or calculation would not store.
+            if (!Entries_Taken()) return;
+            nav_.Form_Close();
             Show_Form("Data_soku_kijyun");
             break;
         case Toolbar_Action::Calc_Display:
@@ -594,13 +613,13 @@ void orsen_main::Run_Toolbar(std::string_view key) {
             Show_Window("Help_main");
             break;
         case Toolbar_Action::Previous:
-            if (Open_Form_Settled()) nav_.Form_Prev();
+            if (Entries_Taken()) nav_.Form_Prev();
             break;
         case Toolbar_Action::Next:
-            if (Open_Form_Settled()) nav_.Form_Next();
+            if (Entries_Taken()) nav_.Form_Next();
             break;
         case Toolbar_Action::Close_Form:
-            if (Open_Form_Settled()) nav_.Form_Close();
+            if (Entries_Taken()) nav_.Form_Close();
             break;
         default:
             break;
@@ -629,7 +648,7 @@ bool orsen_main::Editor_Check(float wait_seconds) {
 }
 
 void orsen_main::File_new() {
-    if (!Editor_Check(0.2f)) return;
+    if (!Entries_Taken() || !Editor_Check(0.2f)) return;
     const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、新規作成しません。");
     if (how == Let_Go::Kept) return;
     nav_.Form_Close_Only();
@@ -652,8 +671,9 @@ void orsen_main::File_new() {
 }
 
 void orsen_main::Close_Header_Form() {
-    // It stores its fields as it closes: into the project they belong to, before that one is reset.
-    if (new_form_) platform::Close_With_Frame(new_form_);
+    // It stores its fields as it closes: into the project they belong to, before that one is reset. One that
+    // refused a date typed stays.
+    if (new_form_ && !platform::Close_With_Frame(new_form_)) return;
     new_form_ = nullptr;  // gone once the events have run; closing it twice would store it twice
 }
 
@@ -661,12 +681,13 @@ void orsen_main::Show_Header_Form() {
     Close_Header_Form();
     new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
     QMdiSubWindow* w = platform::Add_To_Area(*mdi_, new_form_);
+    platform::Takes_Typed_Texts(w);
     w->move(Px(g_.Form_Left), 0);
     w->show();
 }
 
 void orsen_main::File_open() {
-    if (!Editor_Check(0.2f)) return;
+    if (!Entries_Taken() || !Editor_Check(0.2f)) return;
     auto chosen = dialogs_.Open_File(
         this, dialog_folder_ = QString::fromStdString(common::Data_Folder().string()), Project_Filter);
     if (!chosen) return;  // cancelled: the open project stays as it was
@@ -756,7 +777,7 @@ void orsen_main::Toolbar_Open() {
     // reset only once a file has been chosen. After the read the marks, the caption, the result copy and the
     // header form are left as they are. The editor is closed first, as the menu's open closes it: one still
     // open could write the project's result after the question whether to save it.
-    if (!Editor_Check(0.2f)) return;
+    if (!Entries_Taken() || !Editor_Check(0.2f)) return;
     g_.Project_State = 2;
     auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
@@ -792,6 +813,7 @@ void orsen_main::Buka_File_Dialog() {
 }
 
 void orsen_main::Show_Survey_Conditions() {
+    if (!Entries_Taken()) return;
     nav_.Form_Close();
     Show_Form("Data_soku_jyoken");
 }
@@ -811,7 +833,7 @@ void orsen_main::Key_Message(int key_code, int shift) {
 void orsen_main::Toolbar_Calc() {
     // As the menu's command, but the question to calculate again comes whenever an earlier result exists,
     // whatever the breakdown type.
-    calc::Main_calc_Click(g_, *calc_host_, calc::Rerun_Question::Either_Type);
+    if (Entries_Taken()) calc::Main_calc_Click(g_, *calc_host_, calc::Rerun_Question::Either_Type);
 }
 
 void orsen_main::Cover_Workbook_Open() {
@@ -827,7 +849,9 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
     orsen_norin_treeview::Host host;
     host.layout = [this] { return Tree_Layout(); };
     host.tree_shown = [this] { return Menu_Action_Of("main_tree_hyoji")->isChecked(); };
-    host.node_click = [this](const std::string& key) { nav_.Older_Tree_Node_Click(key); };
+    host.node_click = [this](const std::string& key) {
+        if (Entries_Taken()) nav_.Older_Tree_Node_Click(key);
+    };
     older_tree_ = new orsen_norin_treeview(g_, std::move(host));
     QMdiSubWindow* sub = platform::Add_To_Area(*mdi_, older_tree_, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->move(0, 0);
@@ -837,9 +861,8 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
 }
 
 orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
-    if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
+    if (!Entries_Taken() || !Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
-    if (new_form_ && !platform::Settle_Date_Boxes(new_form_)) return Save_Outcome::Refused;
     // The header form stores as it closes; what it shows now is saved too.
     if (new_form_) new_form_->Save_Data();
     const QString proposed =
@@ -1165,7 +1188,7 @@ void orsen_main::file_end() {
 void orsen_main::File_close() {
     // An editor still open may yet write the project's result: it is closed first, as for new and open, so
     // that what is asked about is the result as it will stay.
-    if (!Editor_Check(0.2f)) return;
+    if (!Entries_Taken() || !Editor_Check(0.2f)) return;
     const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。");
     if (how == Let_Go::Kept) return;
     Project_Going(how);
@@ -1179,6 +1202,10 @@ void orsen_main::File_close() {
 }
 
 void orsen_main::closeEvent(QCloseEvent* e) {
+    if (!Entries_Taken()) {
+        e->ignore();
+        return;
+    }
     // A price master asks about its grid as its close box does; the price typed into it and not entered is
     // in the grid it saves, and a text it refuses keeps it and the program open.
     if (!calc::Close_Price_Masters(*mdi_)) {
@@ -1251,7 +1278,7 @@ void orsen_main::Key_Tick() {
     const bool down =
         held_keys_.count(Qt::Key_Down) || held_keys_.count(Qt::Key_PageDown) || pressed_direction_ > 0;
     pressed_direction_ = 0;
-    if ((up || down) && !Open_Form_Settled()) return;
+    if ((up || down) && !Entries_Taken()) return;
     if (up)
         nav_.Form_Prev();
     else if (down)

@@ -163,9 +163,12 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // Shows the header form orsen_new in place of an open one.
     void Show_Header_Form();
     void Close_Header_Form();
-    // The open data-entry form's number boxes settled as the toolbar's 戻る, 次へ or 終了 (or the keys that
-    // step) leave it: false when one refused its text, the form staying open on that box with nothing stored.
-    bool Open_Form_Settled();
+    // What the windows on screen show is taken as every command that stores them or calculates begins (the
+    // close box, the saves, the calculations, another form from the menu, the tree or the toolbar, the
+    // toolbar's steps and the paging keys, 閉じる, 新規作成, 開く, 終了, printing): the number boxes of every
+    // data-entry form and the header form's dates. False when one refused its text, told once: the command
+    // goes no further, the window staying open on that box with nothing stored, written or calculated.
+    bool Entries_Taken();
     // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
     void Enable_Project_Commands(std::span<const std::string_view> menus);
     // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Declined: another

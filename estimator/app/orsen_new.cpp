@@ -128,8 +128,12 @@ void orsen_new::Command1_Click(int index) {
 }
 
 void orsen_new::closeEvent(QCloseEvent* e) {
-    // Closed another way than by its buttons: a refused date is told and the date the box kept is stored.
-    if (!cancelled_) platform::Settle_Date_Boxes(this);
+    // Closed another way than by its buttons (its close box, the main window): a date typed and refused stops
+    // the close, as it stops ＯＫ, and the form stays open on the picker with nothing stored.
+    if (!cancelled_ && !platform::Settle_Date_Boxes(this)) {
+        e->ignore();
+        return;
+    }
     if (!cancelled_) Save_Data();
     e->accept();
 }

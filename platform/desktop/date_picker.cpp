@@ -19,6 +19,7 @@
 
 #include "common/dates.h"
 #include "platform/desktop/message_box.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::platform {
 
@@ -230,13 +231,15 @@ void Date_Picker::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
-// The focus leaving for a menu or another window, or for a button of the window (which takes the text
-// itself, and stops when it is refused), leaves the text typed; leaving for any other control takes it.
+// The focus leaving for a menu or another window, for a button of the window or a control that runs the
+// commands taking every window's texts (each takes the text itself, and stops when it is refused), leaves the
+// text typed; leaving for any other control takes it.
 void Date_Picker::focusOutEvent(QFocusEvent* event) {
     if (typing_) {
         const Qt::FocusReason reason = event->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
-            qobject_cast<QPushButton*>(QApplication::focusWidget())) {
+            qobject_cast<QPushButton*>(QApplication::focusWidget()) ||
+            Takes_Typed_Texts_Of(QApplication::focusWidget())) {
             lineEdit()->event(event);
             QWidget::focusOutEvent(event);
             return;

@@ -78,6 +78,7 @@ Number_Guard* Guard_Of(const QLineEdit* box) {
 }
 
 constexpr const char* Stores_Figures_Property = "valkaro_stores_figures";
+constexpr const char* Takes_Typed_Texts_Property = "valkaro_takes_typed_texts";
 
 // The window a control stands on: its top-level window, or the sub-window of the main window's area.
 const QWidget* Window_Of(const QWidget* w) {
@@ -118,6 +119,7 @@ class Number_Box_Watcher : public QObject {
             if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
             // The focus has gone where it goes before the box is told it left.
             QWidget* taking = QApplication::focusWidget();
+            if (Takes_Typed_Texts_Of(taking)) return false;
             if (!guard->Settle() && reason == Qt::MouseFocusReason && Stores_Figures_Of(taking, box))
                 Stop_Press(taking, box);
         } else {
@@ -190,6 +192,14 @@ double Standing_Number(const QLineEdit* box) {
     const Number_Guard* guard = Guard_Of(box);
     const QString text = guard ? guard->Standing() : box->text();
     return common::Typed_Number(text.toStdString()).value_or(0);
+}
+
+void Takes_Typed_Texts(QWidget* control) {
+    control->setProperty(Takes_Typed_Texts_Property, true);
+}
+
+bool Takes_Typed_Texts_Of(const QWidget* control) {
+    return control && control->property(Takes_Typed_Texts_Property).toBool();
 }
 
 void Stores_Figures(QAbstractButton* button) {

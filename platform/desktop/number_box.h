@@ -48,6 +48,12 @@ double Standing_Number(const QLineEdit* box);
 // holds a text it then refuses, the press goes no further.
 void Stores_Figures(QAbstractButton* button);
 
+// Marks a control whose use runs commands that take what the boxes of every window hold (the main window's
+// work-item tree, the frame of a window whose close stores it): the focus going to it leaves a text typed as
+// it is, as a menu does, for the command to take or refuse first (Settle_Number_Boxes, Settle_Date_Boxes).
+void Takes_Typed_Texts(QWidget* control);
+bool Takes_Typed_Texts_Of(const QWidget* control);
+
 // The text is one that a box taking numbers keeps.
 bool Number_Text_Kept(const QString& text, bool empty_allowed);
 

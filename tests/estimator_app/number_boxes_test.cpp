@@ -317,8 +317,9 @@ TEST(NumberBoxes, ARefusedTextStopsTheFormsOwnButtons) {
 }
 
 // Closed by its close box (as the main window closes it): a figure typed full-width is stored as that
-// figure; a refused text is told and not stored, the form storing the figure the box kept.
-TEST(NumberBoxes, AFormClosedAnotherWayTakesFullWidthFiguresAndKeepsItsFigure) {
+// figure; a refused text is told and stops the close, as it stops the form's own buttons: nothing stored,
+// the form open on the box.
+TEST(NumberBoxes, AFormClosedAnotherWayTakesFullWidthFiguresAndStopsAtARefusedText) {
     test_support::Forms_App<&Register_All>();
     const Leaving close_box;
     for (const Form_Box& f : Form_Boxes) {
@@ -330,8 +331,9 @@ TEST(NumberBoxes, AFormClosedAnotherWayTakesFullWidthFiguresAndKeepsItsFigure) {
             const Left_Form left = Leave_Form(f, QString::fromUtf8(text), close_box);
             EXPECT_EQ(left.messages,
                       std::vector<QString>{test_support::Not_A_Number_Message(QString::fromUtf8(text))});
-            EXPECT_TRUE(left.project == untyped.project);
-            EXPECT_FALSE(left.open);
+            EXPECT_TRUE(left.project == Untouched(f)) << "stored";
+            EXPECT_TRUE(left.open);
+            EXPECT_TRUE(left.focus_in_box);
         }
     }
 }

@@ -37,6 +37,7 @@
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
+#include "tree_clicks.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -825,4 +826,46 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCanno
     Save_Box("valkaro_state_folder_not_used.png", [&] {
         valkaro::app::Standard_Dialogs().Warning(s.w.get(), s.answers.warnings[0], "計算結果の記録");
     });
+}
+
+// "１２３ａ" typed over the surveying conditions' 185000, then a node of the tree clicked: the form stays
+// on the box showing 185000 and no other form opens. Then 1200 typed over a row of 開削工法 and the toolbar's
+// データ入力: the control-point form alone stands where the open-cut form stood.
+TEST(ValkaroScreenshots, ARefusedFigureStopsATreeClickAndDataEntryLeavesNoFormBehind) {
+    {
+        Session s;
+        s.Open_Sample();
+        s.w->Run_Menu_Item("Data_so_jyoken");
+        QApplication::processEvents();
+        auto* conditions = s.w->Loaded_Form("Data_soku_jyoken");
+        ASSERT_TRUE(conditions);
+        QLineEdit* travel = conditions->findChild<QLineEdit*>("Text1(2)");
+        ASSERT_TRUE(travel);
+        travel->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(travel, Qt::Key_A, Qt::ControlModifier);
+        test_support::Type_Keys(travel, "１２３ａ");
+        Click_Tree_Node(*s.w, "as2");
+        EXPECT_TRUE(s.w->Loaded_Form("Data_soku_jyoken"));
+        EXPECT_FALSE(s.w->Loaded_Form("Data_soku_kijyun"));
+        EXPECT_EQ(travel->text(), "185000");
+        Save(s.w.get(), "valkaro_refused_figure_tree_click.png");
+    }
+    Session water;
+    water.Open_Sample("サンプル水道.ork");
+    water.w->Run_Menu_Item("Data_su_kai");
+    QApplication::processEvents();
+    auto* open_cut = water.w->Loaded_Form("Data_suido_kaisaku");
+    ASSERT_TRUE(open_cut);
+    QLineEdit* length = nullptr;
+    for (QLineEdit* box : open_cut->findChildren<QLineEdit*>())
+        if (box->text() == "950") length = box;
+    ASSERT_TRUE(length);
+    length->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(length, "1200");
+    water.w->Toolbar_Button("データ入力")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(water.w->Loaded_Form("Data_suido_kaisaku"));
+    EXPECT_TRUE(water.w->Loaded_Form("Data_soku_kijyun"));
+    Save(water.w.get(), "valkaro_data_entry_closes_the_open_form.png");
 }

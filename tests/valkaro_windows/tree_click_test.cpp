@@ -1,29 +1,9 @@
 // The work-item tree of the running program, clicked as the estimator clicks it: a node that shares its form
 // with another opens that form and stays the current key, which the form sequence steps on from.
-#include <QTest>
-#include <QTreeWidget>
-
-#include "estimator/app/orsen_treeview.h"
+#include "tree_clicks.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
-
-namespace {
-
-void Click_Node(valkaro::app::orsen_main& w, std::string_view key) {
-    QTreeWidget* tree = w.Tree()->TreeView1();
-    QTreeWidgetItem* node = w.Tree()->Node(key);
-    ASSERT_NE(node, nullptr) << key;
-    for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) p->setExpanded(true);
-    tree->scrollToItem(node);
-    QApplication::processEvents();
-    const QRect place = tree->visualItemRect(node);
-    ASSERT_FALSE(place.isEmpty()) << key;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
-    QApplication::processEvents();
-}
-
-}  // namespace
 
 TEST(TreeClick, TheAbutmentNodeOpensTheBridgeFormUnderItsOwnKey) {
     Session s;
@@ -38,7 +18,7 @@ TEST(TreeClick, TheAbutmentNodeOpensTheBridgeFormUnderItsOwnKey) {
         {"ae71", "DAta_sekkei_kyodai", "ae71"},  // the same form closed and opened again
     };
     for (const Case& c : cases) {
-        Click_Node(*s.w, c.key);
+        Click_Tree_Node(*s.w, c.key);
         QWidget* form = s.w->Loaded_Form(c.form);
         ASSERT_NE(form, nullptr) << c.key;
         EXPECT_TRUE(form->isVisible()) << c.key;
@@ -50,7 +30,7 @@ TEST(TreeClick, TheAbutmentNodeOpensTheBridgeFormUnderItsOwnKey) {
         EXPECT_LE(frames, 1) << c.key;
     }
     // From the abutment node the next form is the substructure's, as the sequence after "ae72" goes.
-    Click_Node(*s.w, "ae72");
+    Click_Tree_Node(*s.w, "ae72");
     s.w->Nav().Form_Next();
     QApplication::processEvents();
     EXPECT_NE(s.w->Loaded_Form("Data_sekkei_kyaku"), nullptr);

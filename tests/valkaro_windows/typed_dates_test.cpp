@@ -1,6 +1,7 @@
 // Dates typed into the date pickers of Valkaro's forms, the focus never leaving the picker: the header form's
 // ＯＫ, its close box and a project save store the date typed; a text that is no date is refused with its
-// message and stops the ＯＫ and the save, nothing stored. The same for the project-properties form.
+// message and stops the ＯＫ, the close box and the save, nothing stored. The same for the project-properties
+// form.
 #include "support/typed_dates.h"
 
 #include <QApplication>
@@ -43,7 +44,6 @@ struct Header_Dates {
 struct Header_Leaving {
     const char* name;
     std::function<bool(Session&)> leave;
-    bool can_stop = true;  // a refused date stops it
 };
 
 const std::vector<Header_Leaving>& Header_Leavings() {
@@ -59,8 +59,7 @@ const std::vector<Header_Leaving>& Header_Leavings() {
              valkaro::platform::Area_Frame(s.w->New_Form())->close();
              QApplication::processEvents();
              return !s.w->New_Form();
-         },
-         false},
+         }},
         {"上書保存",
          [](Session& s) {
              s.answers.files.push_back(QString::fromStdString((s.t.Path() / "typed.ork").string()));
@@ -103,9 +102,9 @@ TEST(TypedDates, TheHeaderFormStoresTheDatesTypedByItsOkItsCloseBoxAndASave) {
     }
 }
 
-// The ＯＫ and the save stop at a refused date, with nothing stored or written, the form open on the picker;
-// the close box, which cannot stop, stores the date the picker kept. Each is told, naming the text.
-TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
+// The ＯＫ, the close box and the save stop at a refused date, with nothing stored or written, the form open
+// on the picker. Each is told, naming the text.
+TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkItsCloseBoxAndASave) {
     for (const Header_Leaving& how : Header_Leavings()) {
         SCOPED_TRACE(how.name);
         Session s;
@@ -119,12 +118,6 @@ TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
         ASSERT_EQ(s.answers.warnings.size(), 1u);
         EXPECT_EQ(s.answers.warnings[0], Not_A_Date_Text("2027/02/30"));
         EXPECT_EQ(s.answers.titles.back(), "新規作成");
-        if (!how.can_stop) {
-            EXPECT_TRUE(through);
-            EXPECT_EQ(s.g->Project_Header.Header_Texts[2], "2026/03/31");
-            EXPECT_EQ(s.g->Project_Header.Start_Year, 2027);
-            continue;
-        }
         EXPECT_FALSE(through);
         EXPECT_TRUE(Header_Dates(s.g->Project_Header) == before);
         ASSERT_EQ(s.w->New_Form(), form);

@@ -11,7 +11,7 @@ namespace valkaro::app {
 enum class Toolbar_Action : std::uint8_t {
     Separator,
     Open_Project,     // "開く"
-    Show_First_Form,  // "データ入力": Data_soku_kijyun, without closing the open form
+    Show_First_Form,  // "データ入力": Form_Close, then Data_soku_kijyun
     Calc_Display,     // "計算表示"
     Survey_Tables,    // "歩掛けデータ": Data_buka_soku
     None,             // "単価データ"
