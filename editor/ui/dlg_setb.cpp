@@ -82,7 +82,7 @@ void dlgSetB::Build_Controls() {
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
     Refuse_Quotes(Text1, main_.Dialogs());
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
+        if (QTableWidgetItem* item = cell_box_.Item()) item->setText(text);
     });
 
     OKButton = new QPushButton("OK", this);

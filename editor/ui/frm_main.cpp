@@ -30,6 +30,7 @@
 #include "common/twips.h"
 #include "editor/model/editor_settings.h"
 #include "editor/ui/dlg_pset.h"
+#include "editor/ui/dlg_setb.h"
 #include "editor/ui/form_kit.h"
 #include "editor/ui/grid_editor_parts.h"
 #include "editor/view/editor_menu.h"
@@ -910,7 +911,33 @@ void frmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+// A dialog holding text the estimator typed into one of its boxes since it opened.
+bool Holds_Typed_Text(const QDialog& dialog) {
+    for (const QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (box->isVisible() && !box->isReadOnly() && box->isModified()) return true;
+    return false;
+}
+
+}  // namespace
+
 bool frmMain::Close_Request() {
+    // A dialog open over the editor comes first. 単価変更 has no way out but its "OK": what was typed there is
+    // bound to go in, so it goes in now as its "OK" takes it, and a refusal keeps it open and the editor
+    // with it. Any other dialog holding a typed text has a キャンセル beside its OK: which of the two the
+    // estimator meant is not known, and either taken in his stead could lose what he did, so the dialog
+    // stays as it stands and the editor does not close.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        if (auto* classes = qobject_cast<dlgSetB*>(dialog)) {
+            classes->OK_Click();
+            if (classes->isVisible()) return false;
+        } else if (Holds_Typed_Text(*dialog)) {
+            return false;
+        }
+    }
     // The grid editors close only by their "OK": what was typed into them goes into the statement the
     // closing writes, or a refusal keeps the editor open.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -105,10 +105,11 @@ class frmMain : public QMainWindow {
     // stops there and the window stays on the box.
     bool Enter_Typed();
 
-    // Valkaro's close request: what was typed into the editor windows and not yet entered is entered first
-    // (a text one of them refuses keeps the editor open), then every other window of the editor closes, then
-    // this one as closing it does. True when the main window closed. The program listens for the request
-    // under Close_Request_Title.
+    // Valkaro's close request: the 単価変更 dialog, when open, takes what was typed into it as its "OK"
+    // does, and another dialog holding a typed text keeps the editor open; what was typed into the editor
+    // windows and not yet entered is entered (a text one of them refuses keeps the editor open), then every
+    // other window of the editor closes, then this one as closing it does. True when the main window closed.
+    // The program listens for the request under Close_Request_Title.
     bool Close_Request();
 
     Editor_Session& Session() { return session_; }

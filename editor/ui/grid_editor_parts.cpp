@@ -220,7 +220,8 @@ void Grid_Editor::Build_Grid(QWidget* client, int lines, int height, std::functi
     connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, std::move(double_click));
-    // A click on any line, the heading lines included, makes it current: what is typed next goes there.
+    // A click on any line, the heading lines included, makes it current: what is typed next goes there. What
+    // was typed before the click goes into the cell it was typed in, the clicked cell staying current.
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
         if (drawing_) return;
         if (cell_box_.Is_Open()) Cell_Edit_Commit();
@@ -230,7 +231,7 @@ void Grid_Editor::Build_Grid(QWidget* client, int lines, int height, std::functi
     Refuse_Quotes(Text1, main_.Dialogs());
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
-        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
+        if (QTableWidgetItem* item = cell_box_.Item()) item->setText(text);
     });
     cell_box_ = Cell_Box(MSFlexGrid1, Text1);
 }

@@ -98,8 +98,9 @@ class Grid_Editor : public QMainWindow {
     void MSF_T();
     // "行罫線": every other line shaded, or the shading taken off, the current cell kept.
     void Row_Line_Shading();
-    // The take-back of the floating box into the model. False when what it held was refused (told): the
-    // model kept its values.
+    // The take-back of the floating box into the model, into the cell the box was opened on; the grid's
+    // current cell stays where it is (the one clicked, when a click moved it). False when what it held was
+    // refused (told): the model kept its values.
     virtual bool Cell_Edit_Commit() = 0;
     // What was typed and not yet taken back (the open box) goes into the model, as Enter takes it, before a
     // command writes the statement or the window closes. False when it was refused: the command stops and

@@ -115,12 +115,15 @@ void frmEditU::Show_View() {
 
 bool frmEditU::Cell_Edit_Commit() {
     if (!cell_box_.Is_Open()) return true;
-    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    const int line = cell_box_.Row(), column = cell_box_.Column();
+    // Where the estimator is: the clicked cell when a click moved it, taken before the box hides (hiding the
+    // focused box hands the focus on, which may move the current cell).
+    const Cell_Place here{MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()};
     const std::string text = S(Text1->text());
-    if (QTableWidgetItem* item = MSFlexGrid1->item(line, column)) item->setText(Text1->text());
+    if (QTableWidgetItem* item = cell_box_.Item()) item->setText(Text1->text());
     cell_box_.Close();
     const Edit_Outcome outcome = Row_Edit_Commit(main_.Session(), view_.grid, line, column, text);
-    return After_Take_Back(outcome, line, column);
+    return After_Take_Back(outcome, here.line, here.column);
 }
 
 void frmEditU::Move_Item(bool up) {

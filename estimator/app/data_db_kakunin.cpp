@@ -38,6 +38,10 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
     Txtcell = platform::Cell_Box::Build(MSFlexGrid1, "Txtcell", this);
     cell_box_ = platform::Cell_Box(MSFlexGrid1, Txtcell);
+    // A click on another cell enters what was typed into the cell it was typed in, as the price grids do.
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
+        if (cell_box_.Is_Open()) Enter_Typed();
+    });
 
     auto* buttons = new QHBoxLayout;
     for (const char* caption : {"削除", "ＯＫ(登録)", "キャンセル"}) {
@@ -54,21 +58,21 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
 void Data_DB_kakunin::MSFlexGrid1_DblClick() {
     const int row = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     if (row < 0 || column < 1) return;  // the fixed column is not edited
-    edit_row_ = row;
-    edit_column_ = column;
     QTableWidgetItem* item = MSFlexGrid1->item(row, column);
     cell_box_.Open(item ? item->text() : QString());
+}
+
+void Data_DB_kakunin::Enter_Typed() {
+    const QString wide = QString::fromStdString(Full_Width(Txtcell->text().toStdString()));
+    cell_box_.Close();
+    if (QTableWidgetItem* item = cell_box_.Item()) item->setText(wide);
 }
 
 bool Data_DB_kakunin::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Txtcell && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const QString wide = QString::fromStdString(Full_Width(Txtcell->text().toStdString()));
-            if (!MSFlexGrid1->item(edit_row_, edit_column_))
-                MSFlexGrid1->setItem(edit_row_, edit_column_, new QTableWidgetItem);
-            MSFlexGrid1->item(edit_row_, edit_column_)->setText(wide);
-            cell_box_.Close();
+            Enter_Typed();
             return true;
         }
         if (key == Qt::Key_Escape) {

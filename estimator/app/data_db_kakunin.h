@@ -24,7 +24,8 @@ class Data_DB_kakunin : public QWidget {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    int edit_row_ = -1, edit_column_ = -1;
+    // The box's text, in full-width characters, into the cell it was opened on; the box hidden.
+    void Enter_Typed();
     platform::Cell_Box cell_box_;
 };
 

@@ -1154,6 +1154,12 @@ void orsen_main::File_close() {
 }
 
 void orsen_main::closeEvent(QCloseEvent* e) {
+    // A price master asks about its grid as its close box does; the price typed into it and not entered is
+    // in the grid it saves, and a text it refuses keeps it and the program open.
+    if (!calc::Close_Price_Masters(*mdi_)) {
+        e->ignore();
+        return;
+    }
     // The open data-entry form stores its entries as the child windows go.
     nav_.Form_Close_Only();
     if (!Editor_Check(0.3f)) {

@@ -24,6 +24,8 @@ QLineEdit* Cell_Box::Build(QTableWidget* grid, const QString& name, QObject* fil
 bool Cell_Box::Open(const QString& text) {
     const int row = grid_->currentRow(), column = grid_->currentColumn();
     if (row < 0 || column < 0) return false;
+    row_ = row;
+    column_ = column;
     box_->setText(text);
     box_->setCursorPosition(box_->text().size());
     // The cell's place whether or not it holds an item yet.
@@ -35,11 +37,22 @@ bool Cell_Box::Open(const QString& text) {
 }
 
 bool Cell_Box::Is_Open() const {
-    return box_->isVisible();
+    // Shown by Open and hidden by Close, whether or not its window is on screen just now (minimized).
+    return !box_->isHidden();
 }
 
 void Cell_Box::Close() {
     box_->hide();
+}
+
+QTableWidgetItem* Cell_Box::Item() const {
+    if (row_ < 0 || column_ < 0 || row_ >= grid_->rowCount() || column_ >= grid_->columnCount()) return nullptr;
+    QTableWidgetItem* item = grid_->item(row_, column_);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid_->setItem(row_, column_, item);
+    }
+    return item;
 }
 
 }  // namespace valkaro::platform

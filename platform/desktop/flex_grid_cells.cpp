@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace valkaro::platform {
 namespace {
@@ -62,6 +63,11 @@ void Use_Flex_Grid_Cells(QAbstractItemView& grid) { grid.setItemDelegate(new Fle
 
 bool Uses_Flex_Grid_Cells(const QAbstractItemView& grid) {
     return dynamic_cast<const Flex_Cell_Delegate*>(grid.itemDelegate()) != nullptr;
+}
+
+void Widen_For_Text(QTableView& grid, int column, const QString& text) {
+    const int wanted = grid.fontMetrics().horizontalAdvance(text) + 2 * Flex_Cell_Margin + 1;  // and the line
+    if (grid.columnWidth(column) < wanted) grid.setColumnWidth(column, wanted);
 }
 
 }  // namespace valkaro::platform

@@ -8,6 +8,7 @@
 
 class QAbstractItemView;
 class QFontMetrics;
+class QTableView;
 
 namespace valkaro::platform {
 
@@ -23,5 +24,9 @@ void Use_Flex_Grid_Cells(QAbstractItemView& grid);
 
 // True when `grid` draws its cells that way.
 bool Uses_Flex_Grid_Cells(const QAbstractItemView& grid);
+
+// Widens column `column` of `grid` (drawing its cells that way) so that `text` shows whole in it, as a text
+// typed into a cell is to be seen; a column is never made narrower.
+void Widen_For_Text(QTableView& grid, int column, const QString& text);
 
 }  // namespace valkaro::platform

@@ -547,8 +547,32 @@ TEST_F(Generator_B_Test, RankLabelsAndSums) {
     }
 }
 
-// An entry the engine could not write adds nothing to the rank sums and is named; pile types the form never
-// stores are named instead of priced from a table of another kind.
+// A revetment whose banks were left without a choice (the form stores 0) prices both banks, as it always
+// has, and names the choice it took; one whose banks were chosen names nothing.
+TEST_F(Generator_B_Test, ARevetmentWithNoBankChosenPricesBothBanksAndIsNamed) {
+    auto& r = g->SEKI_KASEN;
+    r.I1[1] = r.I1[2] = 1;
+    r.D1[1] = 200, r.D1[2] = 0;
+    r.D1[7] = 200, r.D1[8] = 2;
+    const auto& calls = Run();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].file, "SEKEE-01.bug");
+    EXPECT_EQ(calls[0].title, "護岸詳細設計 両岸");
+    EXPECT_EQ(calls[0].unchosen,
+              (std::vector<std::string>{"片岸・両岸が未選択のため「両岸」の歩掛 SEKEE-01.bugで"
+                                        "計算しました（入力画面「河川構造物設計」）"}));
+    // The same entry as the one whose banks were chosen.
+    const Call& chosen = calls[1];
+    EXPECT_TRUE(chosen.unchosen.empty());
+    EXPECT_EQ(chosen.file, calls[0].file);
+    EXPECT_EQ(chosen.title, calls[0].title);
+    EXPECT_EQ(chosen.qty, calls[0].qty);
+    EXPECT_EQ(chosen.factor, calls[0].factor);
+    EXPECT_EQ(chosen.pairs, calls[0].pairs);
+}
+
+// An entry the engine could not write adds nothing to the rank sums and is named; a pile type left without a
+// choice (0, as the form stores it) is named instead of priced from a table of another kind.
 TEST_F(Generator_B_Test, EntriesWithoutATableAddNothing) {
     g->SEKI_KYAKU.I1[5] = g->SEKI_KYAKU.I1[6] = 1, g->SEKI_KYAKU.D1[5] = g->SEKI_KYAKU.D1[6] = 1;
     g->SEKI_JYOKEN_1.D2[6] = 1;

@@ -638,7 +638,7 @@ TEST(BridgeTika, ANewCrossingAndItsPileControls) {
         for (const char* name : {"Check2(0)", "Check2(4)", "Check3(2)", "Check4(4)", "Check7(0)", "Check7(2)"})
             EXPECT_EQ(o.Shown(name), "1") << name;
         EXPECT_EQ(o.Shown("Check1(0)"), "0");
-        EXPECT_EQ(o.Shown("Option3"), "1");
+        for (const char* name : {"Option1", "Option2", "Option3"}) EXPECT_EQ(o.Shown(name), "0") << name;
         for (const char* name : {"Option1", "Text1(2)", "Text1(3)", "Check6", "Frame2"})
             EXPECT_FALSE(o.form->findChild<QWidget*>(name)->isEnabled()) << name;
         // The pile controls follow the condition and keep their contents.
@@ -662,7 +662,7 @@ TEST(BridgeTika, ANewCrossingAndItsPileControls) {
     EXPECT_EQ(g.SEKI_TIKA.D1[26], 4);
     EXPECT_EQ(g.SEKI_TIKA.D1[6], 0);
     EXPECT_EQ(g.SEKI_TIKA.D1[16], 0);
-    // Without changes a new crossing stores "深礎".
+    // Without changes a new crossing stores no pile type (0).
     Global_Block h;
     Project_Clear(h, [] {});
     h.Project_State = 2;
@@ -670,7 +670,7 @@ TEST(BridgeTika, ANewCrossingAndItsPileControls) {
         Opened o(h, "Data_sekkei_tika");
         o.Close();
     }
-    EXPECT_EQ(h.SEKI_TIKA.D1[25], 3);
+    EXPECT_EQ(h.SEKI_TIKA.D1[25], 0);
     // A stored pile foundation opens with the pile controls enabled.
     Opened o(g, "Data_sekkei_tika");
     EXPECT_FALSE(o.Text("Text1(3)")->isEnabled());
@@ -890,7 +890,7 @@ TEST(BridgeKasen, ControlsToRecordAndBack) {
                 {EL(SEKI_KASEN.D1[5]), 0},
                 {EL(SEKI_KASEN.D1[6]), 5},
                 {EL(SEKI_KASEN.D1[7]), 40},
-                {EL(SEKI_KASEN.D1[8]), 2},  // no bank chosen: both banks
+                {EL(SEKI_KASEN.D1[8]), 0},  // no bank chosen: none
                 {EL(SEKI_KASEN.D1[10]), 1},
                 {EL(SEKI_KASEN.D1[12]), 12},
                 {EL(SEKI_HIMON.I1[2]), 1},

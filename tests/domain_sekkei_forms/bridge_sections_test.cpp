@@ -43,7 +43,8 @@ TEST(BridgeSections, FixtureJobEqualsTheGoldenFile) {
           {{"Check1(1)", "1"}, {"Text1(1)", "2"}, {"Check6(0)", "1"}, {"Check3(3)", "1"}, {"Text2(3)", "1"},
            {"Check5(3)", "1"}, {"Check4(2)", "1"}});
     Enter(*g, "Data_sekkei_kasen",
-          {{"Check1(0)", "1"}, {"Text1(0)", "120"}, {"Option1(0)", "1"}, {"Combo1(0)", "1"}, {"Check2(1)", "1"},
+          {{"Check1(0)", "1"}, {"Text1(0)", "120"}, {"Option1(0)", "1"}, {"Option2(1)", "1"}, {"Combo1(0)", "1"},
+           {"Check2(1)", "1"},
            {"Combo2", "2"}, {"Text2(1)", "5"}, {"Check3(2)", "1"}, {"Check6(0)", "1"}, {"Text3(5)", "3"}});
     Enter(*g, "Data_sekkei_sabou",
           {{"Check1(0)", "1"}, {"Text1(0)", "2"}, {"Check2(0)", "1"}, {"Check3(4)", "1"}, {"Text2(4)", "1"},

@@ -406,6 +406,8 @@ TEST(SuidoProjectFile, WaterSupplySectionsOfAJobEnteredThroughTheForms) {
           {"Text1(0)", "1"},
           {"Text1(1)", "1800"},
           {"Option1(1)", "1"},
+          {"Option2(1)", "1"},
+          {"Option3(1)", "1"},
           {"Check2(0)", "1"}}},
         {"Data_suido_haisui",
          {{"Check1(0)", "1"},

@@ -14,12 +14,15 @@
 #include <optional>
 
 #include "editor/model/estimate_reader.h"
+#include "editor/ui/dlg_kper.h"
+#include "editor/ui/dlg_setb.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
 #include "grid_editors.h"
 #include "support/boxes_answered.h"
+#include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
 
 using namespace editor_session;
@@ -376,6 +379,76 @@ TEST(EnteredFirst, EnterInAHeadingBoxTakesTheHeading) {
         EXPECT_EQ(e.session.answers.messages.size(), told + (refused ? 1 : 0));
         EXPECT_EQ(e.Item(e.session.s->model).Base_Qty, refused ? before : 2);
         EXPECT_EQ(e.Item(File_Model(e.session.data_file)).Base_Qty, refused ? before : 2);
+    }
+}
+
+// Valkaro's close request while a dialog of the breakdown editor is open with something typed into it. 単価変更
+// has no way out but its "OK": a price typed into it (not entered) goes into the statement as its "OK" takes
+// it, and the statement written as nimboEdit closes holds it; a price it refuses is told and nimboEdit stays,
+// the dialog open and the file as it was. 数量調整 has a キャンセル beside its OK: nimboEdit stays, the
+// dialog open with what was typed, and nothing is written.
+TEST(EnteredFirst, TheCloseRequestTakesWhatTheClassPricesDialogHoldsAndLeavesADialogToChooseOpen) {
+    struct Case {
+        const char* what;
+        const char* menu;
+        const char* typed;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"単価変更, a price", "mnuBu", "1,250.5", true},
+        {"単価変更, a refused price", "mnuBu", "12a", false},
+        {"数量調整, a percentage", "mnuTKin", "50", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editors e(true);
+        int closed = 0;
+        QObject::connect(e.session.w.get(), &frmMain::Closed, [&closed] { ++closed; });
+        const double price = e.Item(e.session.s->model).Heads.Values(1);
+        const std::string bytes = e.session.Data_Bytes();
+        e.session.answers.ok_cancel = {true};  // 「単価編集しますか。」
+        std::optional<bool> answered;
+        bool still_open = false;
+        std::string written;  // the file, and the model's price, as the request left them
+        double model_price = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(dialog);
+            if (auto* classes = qobject_cast<editor::ui::dlgSetB*>(dialog)) {
+                // The first price current: the first key opens the box, the others go on in it.
+                const QString typed = QString::fromUtf8(c.typed);
+                test_support::Type_Keys(classes->MSFlexGrid1, typed.left(1));
+                test_support::Type_Keys(classes->Text1, typed.mid(1));
+            } else if (auto* percentage = qobject_cast<editor::ui::dlgKPer*>(dialog)) {
+                percentage->txtPer->selectAll();
+                test_support::Type_Keys(percentage->txtPer, QString::fromUtf8(c.typed));
+            }
+            answered = e.session.w->Close_Request();
+            still_open = dialog->isVisible();
+            written = e.session.Data_Bytes();
+            model_price = e.Item(e.session.s->model).Heads.Values(1);
+            if (!still_open) return;
+            // Left as it was: OK with the price it had, or キャンセル.
+            if (auto* classes = qobject_cast<editor::ui::dlgSetB*>(dialog)) {
+                classes->MSFlexGrid1->item(1, 1)->setText(QString::number(price));
+                classes->OK_Click();
+            } else {
+                qobject_cast<QDialog*>(dialog)->reject();
+            }
+        });
+        e.d->Menu(c.menu)->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(*answered, c.closes);
+        EXPECT_EQ(closed, c.closes ? 1 : 0);
+        EXPECT_EQ(still_open, !c.closes);
+        if (c.closes) {
+            EXPECT_EQ(e.Item(e.session.s->model).Heads.Values(1), 1250.5);
+            EXPECT_EQ(e.Item(File_Model(e.session.data_file)).Heads.Values(1), 1250.5);
+            continue;
+        }
+        EXPECT_EQ(written, bytes);
+        EXPECT_EQ(model_price, price);
     }
 }
 

@@ -36,6 +36,11 @@
 #include "platform/desktop/area_window.h"
 #include "support/earlier_project_file.h"
 #include "support/other_user.h"
+#include "support/typed_dates.h"
+#include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/price_files.h"
+#include "common/steady_read.h"
+#include <QMouseEvent>
 
 using namespace frame_fixture;
 
@@ -649,6 +654,120 @@ TEST(ValkaroWindows, PriceMastersAndTheRegionalChoiceFromTheMenus) {
     f.w->Run_Menu_Item("Main_syoki_tanka");
     f.w->Run_Menu_Item("Main_syoki_tanka");
     EXPECT_EQ(Sub_Windows_Of_Class(*f.w, "valkaro::calc::Data_syoki_tanka"), 1);
+}
+
+// A price typed full-width over a master's price and not entered ("１５，０００" over 72100), then the
+// master's close box (「データを上書きします。」 answered as Return answers it), 上書保存 or 名前を付けて保存
+// of the menu, or the program's end (the master asking as its close box does): the file written holds 15000.
+// "１２ａ" is refused with its message, nothing is written and the master, and the program, stay open.
+TEST(ValkaroWindows, APriceTypedIntoAMasterIsWhatItsFileIsSavedWith) {
+    struct Master {
+        const char* open;
+        const char* save;
+        const char* save_as;
+        const char* file;
+        const char* text;
+        int column;  // 単価１
+        // The first row's 単価１ as the master's file at `path` is read.
+        std::function<std::string(const fs::path&)> price;
+    };
+    const Master masters[] = {
+        {"Tanka_open", "Tanka_save", "tanka_mod", "data/tanka13.tnk",
+         "2\r\nC001,技師長,72100,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n", 3,
+         [](const fs::path& path) {
+             Global_Block g;
+             g.Price_File_Name = path.string();
+             valkaro::calc::Tanka_Read(g);
+             return std::to_string(g.Unit_Price_Table.Price_1[1]);
+         }},
+        {"zaitanka_open", "zaitanka_save", "zaitanka_mod", "data/zaitanka13.ztn",
+         "20001\r\nT031,ボーリング,φ66,66,1,72100,0,0,101,202,15.5\r\n", 6,
+         [](const fs::path& path) {
+             Global_Block g;
+             g.Price_File_Name = path.string();
+             valkaro::calc::Zaitanka_Read(g);
+             return QString::fromStdString(g.Material_Price_Table.Price_1[1]).trimmed().toStdString();
+         }},
+    };
+    enum class Way { Close_Box, Save, Save_As, Program_End };
+    for (const Master& m : masters) {
+        for (const Way way : {Way::Close_Box, Way::Save, Way::Save_As, Way::Program_End}) {
+            for (const bool takes : {true, false}) {
+                SCOPED_TRACE(std::string(m.open) + " way " + std::to_string(static_cast<int>(way)) +
+                             (takes ? " １５，０００" : " １２ａ"));
+                Frame f;
+                const fs::path path = f.t.Path() / m.file;
+                const common::Write_Result written = common::Write_Cp932_File(path, m.text);
+                ASSERT_TRUE(written.ok);
+                common::Note_Own_Version(path, written.version);
+                f.answers.files.push_back(QString::fromStdString(path.string()));
+                f.w->Run_Menu_Item(m.open);
+                QMdiSubWindow* sub = f.w->Mdi()->activeSubWindow();
+                ASSERT_TRUE(sub);
+                auto* form = qobject_cast<valkaro::calc::Price_Grid_Form*>(sub->widget());
+                ASSERT_TRUE(form);
+                // Double-clicked as the mouse gives it, the price typed over key by key.
+                QTableWidget* grid = form->tankagrid;
+                const QPoint at = grid->visualRect(grid->model()->index(1, m.column)).center();
+                for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                    const bool down = type != QEvent::MouseButtonRelease;
+                    QMouseEvent event(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(grid->viewport(), &event);
+                }
+                ASSERT_TRUE(form->Txtcell->isVisible());
+                form->Txtcell->selectAll();
+                test_support::Type_Keys(form->Txtcell, QString::fromUtf8(takes ? "１５，０００" : "１２ａ"));
+                const std::string before = f.t.Read(m.file);
+                const fs::path elsewhere = f.t.Path() / "data" / (std::string("other") + path.extension().string());
+                const std::size_t warned = f.answers.warnings.size();
+                switch (way) {
+                    case Way::Close_Box:
+                        f.answers.ok_cancel.push_back(true);
+                        sub->close();
+                        break;
+                    case Way::Save:
+                        f.w->Run_Menu_Item(m.save);
+                        break;
+                    case Way::Save_As:
+                        f.answers.files.push_back(QString::fromStdString(elsewhere.string()));
+                        f.w->Run_Menu_Item(m.save_as);
+                        break;
+                    case Way::Program_End:
+                        f.answers.ok_cancel.push_back(true);
+                        f.w->close();
+                        break;
+                }
+                QApplication::processEvents();
+                const fs::path saved = way == Way::Save_As ? elsewhere : path;
+                if (takes) {
+                    EXPECT_EQ(f.answers.warnings.size(), warned);
+                    ASSERT_TRUE(fs::exists(saved));
+                    EXPECT_EQ(m.price(saved), "15000");
+                    if (way == Way::Close_Box || way == Way::Program_End) {
+                        const QString question = QString::fromUtf8("データを上書きします。");
+                        ASSERT_TRUE(f.answers.defaults.count(question));
+                        EXPECT_EQ(f.answers.defaults[question], Dialogs::Default_Answer::Accept);
+                    }
+                    continue;
+                }
+                EXPECT_EQ(f.answers.warnings.size(), warned + 1);
+                if (f.answers.warnings.size() != warned + 1) continue;
+                EXPECT_TRUE(f.answers.warnings.back().contains(QString::fromUtf8("１２ａ")))
+                    << f.answers.warnings.back().toStdString();
+                EXPECT_EQ(f.t.Read(m.file), before);
+                EXPECT_EQ(m.price(path), "72100");
+                EXPECT_FALSE(fs::exists(elsewhere));
+                if (way == Way::Save_As) {
+                    EXPECT_EQ(f.answers.files.size(), 1u);  // no file was asked for
+                }
+                EXPECT_EQ(f.w->Mdi()->subWindowList().count(sub), 1);
+                EXPECT_TRUE(form->isVisible());
+                EXPECT_TRUE(f.w->isVisible());
+            }
+        }
+    }
 }
 
 TEST(ValkaroWindows, ProceduresNoCommandCalls) {

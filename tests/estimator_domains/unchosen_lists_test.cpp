@@ -157,6 +157,25 @@ const Unchosen_Case Cases[] = {
     {Water, "開削工法補正 SUIDO_KAISAKU2 soil of row 1", [](Global_Block& g) { Open_Cut_Soil(g) = -1; },
      ": 土質が未選択のため「大部分が検討を要する」の難易度の指数 7 点で計算しました",
      [](Global_Block& g) { Open_Cut_Soil(g) = 2; }},
+    // Water supply: a basic reservoir whose structure was never chosen (the form stores 0) is priced as ＲＣ.
+    {Water, "配水池 基本設計 SUIDO_HAISUI D2(1)", [](Global_Block& g) { g.SUIDO_HAISUI.D2[1] = 0; },
+     "水道業務 配水池設計「配水池設計 実施設計（基本設計）」: "
+     "１）構造種類が未選択のため「ＲＣ」の補正（工種別 ",
+     [](Global_Block& g) { g.SUIDO_HAISUI.D2[1] = 1; }},
+    // Water supply: a shield option pair left without a choice (0) is its second option.
+    {Water, "シールド工法 SUIDO_SHILD D2(7)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[18] = 1, g.SUIDO_SHILD.D2[7] = 0; },
+     ": ３）立杭種類が未選択のため「仮設立杭」の立坑の種類による補正 ",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[7] = 2; }},
+    {Water, "シールド工法 SUIDO_SHILD D2(8)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[19] = 1, g.SUIDO_SHILD.D2[8] = 0; },
+     ": ４）立杭区分が未選択のため「特　　殊」の立坑の種類による補正 ",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[8] = 2; }},
+    {Water, "シールド工法 SUIDO_SHILD D2(10)",
+     [](Global_Block& g) { g.SUIDO_SHILD.I1[1] = 1, g.SUIDO_SHILD.D1[21] = 1, g.SUIDO_SHILD.D2[10] = 0; },
+     ": ６）２次覆工の形状が未選択のため「ｺﾝｸﾘｰﾄ充填方式」の２次覆工の形状による補正 1で計算しました"
+     "（入力画面「シールド工法」）",
+     [](Global_Block& g) { g.SUIDO_SHILD.D2[10] = 2; }},
     // Magnetic exploration: an unchosen soil with its correction ticked is limestone.
     {Magnetic, "水平・鉛直探査 JIKI_ENTYOKU D1(11)",
      [](Global_Block& g) { g.JIKI_ENTYOKU.I1[4] = g.JIKI_ENTYOKU.I1[11] = 1, g.JIKI_ENTYOKU.D1[11] = -1; },

@@ -41,6 +41,7 @@ struct Call {
     std::vector<int> mask;  // Row_Mask 1 to 5
     std::string correction_text, text_49;
     double value_50 = 0;
+    std::vector<std::string> unchosen;  // the lists the entry was priced by unchosen, as the run tells them
     bool operator==(const Call&) const = default;
 };
 
@@ -79,6 +80,7 @@ class Recording_Engine : public valkaro::sekkei::Sekkei_Engine {
         k.correction_text = g.Correction_Text;
         k.text_49 = c.Text_49;
         k.value_50 = c.Value_50;
+        k.unchosen = c.Unchosen_Lists;
         calls.push_back(k);
         g.Engine_Args.Engine_Mode = 0;
         o.Design_Calc_Cut = 0;

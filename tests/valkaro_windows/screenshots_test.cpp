@@ -1,7 +1,8 @@
 // Pictures of the main window at 1024×768, kept beside the tests for a person to look at (they are not
 // compared with anything): the sample project's tree opened out, the travel-cost calculator and the labour
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
-// program wrote a moment ago; the header form with a date typed, and one refused. Under a display of its
+// program wrote a moment ago; the header form with a date typed, and one refused; a reservoir saved with no
+// structure chosen, opened again and calculated. Under a display of its
 // own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is the whole screen, the message boxes over the window.
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
+#include "platform/desktop/area_window.h"
 #include "platform/process/process.h"
 #include "support/edited_result.h"
 #include "support/other_user.h"
@@ -280,6 +283,49 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
         << told->toStdString();
     const QString text = *told;
     Save_Box("valkaro_unchosen_lanes_run.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
+}
+
+// 新規作成, 配水池 実施設計（基本設計） ticked for 2500 m3 of 配水池・調整池 and 土木 with no structure chosen, the
+// form left by its close box, the project saved and opened again: the form shows no structure chosen, and
+// 計算表示 says the reservoir was priced as ＲＣ, with the rates it took.
+TEST(ValkaroScreenshots, AReservoirWithNoStructureChosenIsKeptSoAndToldAfterTheCalculation) {
+    Session s;
+    int started = 0;
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
+    s.w->Run_Menu_Item("Data_su_haisui");
+    QWidget* form = s.w->Loaded_Form("Data_suido_haisui");
+    ASSERT_TRUE(form);
+    for (const char* tick : {"Check1(0)", "Check2(0)", "Check3(0)"}) form->findChild<QCheckBox*>(tick)->click();
+    QTest::keyClicks(form->findChild<QLineEdit*>("Text1(0)"), "2500");
+    Save(s.w.get(), "valkaro_reservoir_no_structure_form.png");
+    EXPECT_TRUE(valkaro::platform::Close_With_Frame(form));
+    QApplication::processEvents();
+    s.answers.files.push_back(QString::fromStdString((s.t.Path() / "reservoir.ork").string()));
+    ASSERT_TRUE(s.w->File_new_save());
+    s.answers.files.push_back(QString::fromStdString((s.t.Path() / "reservoir.ork").string()));
+    s.w->File_open();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
+    s.w->Run_Menu_Item("Data_su_haisui");
+    form = s.w->Loaded_Form("Data_suido_haisui");
+    ASSERT_TRUE(form);
+    for (const char* option : {"Option1(0)", "Option1(1)", "Option1(2)"})
+        EXPECT_FALSE(form->findChild<QRadioButton*>(option)->isChecked()) << option;
+    Save(s.w.get(), "valkaro_reservoir_no_structure_opened_again.png");
+    s.answers.messages.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.contains("選択されていない一覧"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    EXPECT_TRUE(told->contains("水道業務 配水池設計「配水池設計 実施設計（基本設計）」: "
+                               "１）構造種類が未選択のため「ＲＣ」の補正（工種別 0.55、設計容量 "))
+        << told->toStdString();
+    const QString text = *told;
+    Save_Box("valkaro_reservoir_no_structure_run.png",
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
 }
 

@@ -73,30 +73,30 @@ bool Price_Grid_Form::Cell_Editable(int row, int column) const {
 void Price_Grid_Form::Begin_Edit() {
     const int row = tankagrid->currentRow(), column = tankagrid->currentColumn();
     if (!Cell_Editable(row, column)) return;
-    edit_row_ = row;
-    edit_column_ = column;
     cell_box_.Open(Cell(row, column));
 }
 
-void Price_Grid_Form::Commit_Edit() {
-    const int row = edit_row_, column = edit_column_;
+bool Price_Grid_Form::Commit_Edit() {
+    const int row = cell_box_.Row(), column = cell_box_.Column();
     const QString text = Txtcell->text();
-    Cancel_Edit();
-    if (row < 1 || text == Cell(row, column)) return;
+    cell_box_.Close();
+    if (row < 1 || text == Cell(row, column)) return true;
     // A price column takes what its save can write; anything else is refused here, the cell keeping its text.
     if (Number_Column(column) && !Whole_Number_Cell(text.toStdString())) {
         const QString beyond = QStringLiteral("「%1」は -2147483648 から 2147483647 の範囲で入力して下さい。");
         dialogs_.Warning(this,
                          platform::Number_Text_Kept(text, false) ? beyond.arg(text) : platform::Not_A_Number_Text(text),
                          windowTitle());
-        return;
+        return false;
     }
     Set_Cell(row, column, text);
+    // What was typed shows whole (a full-width price is wider than the column's figures).
+    platform::Widen_For_Text(*tankagrid, column, text);
+    return true;
 }
 
-void Price_Grid_Form::Cancel_Edit() {
-    edit_row_ = edit_column_ = -1;
-    cell_box_.Close();
+bool Price_Grid_Form::Take_Typed() {
+    return !cell_box_.Is_Open() || Commit_Edit();
 }
 
 bool Price_Grid_Form::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +107,7 @@ bool Price_Grid_Form::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            Cancel_Edit();
+            cell_box_.Close();
             return true;
         }
     }
@@ -158,12 +158,14 @@ bool Price_Grid_Form::Surplus_Dropped_At_Word() {
 }
 
 bool Price_Grid_Form::Save() {
+    if (!Take_Typed()) return false;
     if (Row_Count() < 1) return true;
     if (!Surplus_Dropped_At_Word()) return false;
     return Store_And_Write();
 }
 
 bool Price_Grid_Form::Save_As(const std::string& path) {
+    if (!Take_Typed()) return false;
     // Another file takes nothing from the one read: nothing of that is left out.
     if (path != path_) surplus_rows_ = 0;
     path_ = path;
@@ -172,9 +174,12 @@ bool Price_Grid_Form::Save_As(const std::string& path) {
 }
 
 void Price_Grid_Form::closeEvent(QCloseEvent* event) {
-    // The box still open is not stored: the question concerns the grid as it stands, and says what a save
-    // leaves out.
-    Cancel_Edit();
+    // What was typed into the box is in the grid the question is about, as Enter would have put it; a text
+    // the cell refuses keeps the grid open, with nothing written.
+    if (!Take_Typed()) {
+        event->ignore();
+        return;
+    }
     const QString note = Surplus_Note();
     const QString question =
         QStringLiteral("データを上書きします。") + (note.isEmpty() ? QString() : "\n" + note);

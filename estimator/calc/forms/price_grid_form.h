@@ -25,8 +25,12 @@ class Price_Grid_Form : public QWidget {
     // What the read of the file could not take (rows named, a cut file), empty when it read whole.
     const std::string& Read_Message() const { return read_message_; }
 
-    // Writes the grid to its file. A cell that must hold a number and does not is named in a message and
-    // nothing is written. True when the file was written.
+    // What was typed into the edit box and not yet entered goes into its cell, as Enter puts it. False when
+    // the cell refused it (told): the cell keeps its text.
+    bool Take_Typed();
+    // Writes the grid to its file, what was typed into the edit box first. A refused text, or a cell that
+    // must hold a number and does not, is named in a message and nothing is written. True when the file was
+    // written.
     bool Save();
     // Makes `path` the grid's file and saves into it.
     bool Save_As(const std::string& path);
@@ -73,10 +77,9 @@ class Price_Grid_Form : public QWidget {
     // True when the save may go on: nothing is left out, or the estimator said so.
     bool Surplus_Dropped_At_Word();
     void Begin_Edit();
-    void Commit_Edit();
-    void Cancel_Edit();
+    // The box's text into the cell it was opened on, wherever the current cell has moved since.
+    bool Commit_Edit();
     platform::Cell_Box cell_box_;
-    int edit_row_ = -1, edit_column_ = -1;
     QString close_title_;
 };
 

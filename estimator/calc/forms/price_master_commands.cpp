@@ -27,6 +27,12 @@ QString Labour_Save_Filter(const Global_Block& g) {
                                               : QStringLiteral("単価ファイル (*.tnk)|*.tnk|");
 }
 
+bool Close_Price_Masters(QMdiArea& area) {
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (qobject_cast<Price_Grid_Form*>(sub->widget()) && !sub->close()) return false;
+    return true;
+}
+
 void Tanka_open_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     const auto chosen =
         dialogs.Open_File(area.window(), Data_Folder_Text(), QStringLiteral("単価ファイル (*.tnk)|*.tnk|"));
@@ -41,7 +47,8 @@ void Tanka_save_Click(QMdiArea& area) {
 
 void tanka_mod_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     tanka_main* form = Find_Tanka_Main(area);
-    if (!form) return;
+    // A typed price the cell refuses stops the command before a file is asked for.
+    if (!form || !form->Take_Typed()) return;
     const auto chosen =
         dialogs.Save_File(area.window(), QString::fromStdString(form->File_Path()), Labour_Save_Filter(g));
     if (chosen) form->Save_As(chosen->toStdString());
@@ -72,7 +79,7 @@ void zaitanka_save_Click(QMdiArea& area) {
 
 void zaitanka_mod_Click(QMdiArea& area, Price_Dialogs& dialogs) {
     Zaitanka_main* form = Find_Zaitanka_Main(area);
-    if (!form) return;
+    if (!form || !form->Take_Typed()) return;
     const auto chosen = dialogs.Save_File(area.window(), QString::fromStdString(form->File_Path()),
                                           QStringLiteral("材料単価ファイル (*.ztn)|*.ztn|"));
     if (chosen) form->Save_As(chosen->toStdString());

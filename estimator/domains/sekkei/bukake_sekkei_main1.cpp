@@ -510,6 +510,9 @@ void Generator1::River_Structures() {
             const bool one_bank = v(2) == 1;
             e.title = std::string("護岸詳細設計") + (one_bank ? " 片岸" : " 両岸");
             e.table = Revetment_Table(one_bank);
+            // Neither bank chosen (the form stores 0) prices both banks, as it always has, and is named.
+            if (v(2) != 1 && v(2) != 2)
+                e.unchosen.push_back({"片岸・両岸", "「両岸」の歩掛 " + std::string(e.table)});
             const double length = v(1);
             if (length > 0) {
                 e.factor = Hundredths(length * 0.0025 + 0.5, 0.5001);

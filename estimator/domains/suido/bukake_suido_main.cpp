@@ -224,6 +224,16 @@ void Difficulties_Unchosen(Work_Item& item, std::initializer_list<Difficulty> li
                                           "難易度の指数 " + common::Plain_Number_Text(d.points) + " 点"});
 }
 
+// An option pair of the shield form left without a choice (anything but 1 and 2; the form stores 0) prices
+// as its second option, which the entry is named with and the correction it took.
+void Pair_Unchosen(Work_Item& item, const Option_Pair_List& pair, double stored, std::string_view correction,
+                   double rate) {
+    if (stored == 1 || stored == 2) return;
+    item.unchosen.push_back({std::string(pair.caption), "「" + std::string(pair.options[1]) + "」の" +
+                                                            std::string(correction) + " " +
+                                                            common::Plain_Number_Text(rate)});
+}
+
 constexpr calc::Rate_Box Ground_Rate{"地盤にかかる補正の増加率（％）"};
 constexpr calc::Rate_Box Simple_Yard_Rate{"場内整備が簡易の削減率（％）", 100};
 
@@ -561,11 +571,16 @@ void Generator::Shield() {
         if (d[6] > 1) k.Add("工事案件数による補正＝", 1 + (d[6] - 1) * 0.1);
         if (step == 3 || step == 4) {
             const bool permanent = d[7] == 1, standard = d[8] == 1;
-            k.Add("立坑の種類による補正＝", permanent ? (standard ? 1.00 : 1.10) : (standard ? 0.50 : 0.55));
+            const double rate = permanent ? (standard ? 1.00 : 1.10) : (standard ? 0.50 : 0.55);
+            k.Add("立坑の種類による補正＝", rate);
+            Pair_Unchosen(item, Shaft_Kinds, d[7], "立坑の種類による補正", rate);
+            Pair_Unchosen(item, Shaft_Classes, d[8], "立坑の種類による補正", rate);
             if (d[9] == 1) k.Add("標準図使用による補正＝", 0.6);
         }
         if (step == 6) {
-            k.Add("２次覆工の形状による補正＝", d[10] == 1 ? 1.1 : 1.0);
+            const double rate = d[10] == 1 ? 1.1 : 1.0;
+            k.Add("２次覆工の形状による補正＝", rate);
+            Pair_Unchosen(item, Lining_Forms, d[10], "２次覆工の形状による補正", rate);
             if (d[11] == 1) k.Add("セグメント外径６ｍ以上による補正＝", 1.6);
         }
         item.row_name = "シールド工法";
@@ -587,11 +602,21 @@ void Generator::Basic_Reservoir() {
     if (r.I1[1] == 1 && calc::Quantity_Given(capacity)) {
         Work_Item item = Stepped_Item("SUIDOF-00.bug", capacity, Reservoir_Basic_Steps, r.D1, 16,
                                       Typed_Text("対象容量", capacity, "m3"));
-        const double type = d[1];
-        const std::size_t column = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : 3;
+        // A structure never chosen (the form stores 0) is priced as ＲＣ, the first of the list, and named
+        // with the rates it took: never as 鋼製, or as no structure at all, in silence.
+        const bool chosen = d[1] == 1 || d[1] == 2 || d[1] == 3;
+        const double type = chosen ? d[1] : 1;
+        const std::size_t column = type == 1 ? 0 : type == 2 ? 1 : 2;
+        const double share = Share_Rate(Reservoir_Shares, column, d, 2, 5);
+        const double capacity_rate = Suido_Henka_Youryou1(type, capacity);
         Corrections& k = item.corrections;
-        k.Put(1, "工種別による補正＝", Share_Rate(Reservoir_Shares, column, d, 2, 5));
-        k.Put(2, "設計容量による補正＝", Suido_Henka_Youryou1(type, capacity));
+        k.Put(1, "工種別による補正＝", share);
+        k.Put(2, "設計容量による補正＝", capacity_rate);
+        if (!chosen)
+            item.unchosen.push_back({std::string(Structure_Type_Caption),
+                                     "「" + std::string(Structure_Types[0]) + "」の補正（工種別 " +
+                                         common::Plain_Number_Text(share) + "、設計容量 " +
+                                         common::Plain_Number_Text(capacity_rate) + "）"});
         g_.Engine_Given_Flag = 1;
         item.row_name = row_name;
         item.sheet_title = "配水池設計 実施設計（基本設計）";

@@ -39,6 +39,15 @@ inline constexpr std::string_view Shield_Method_Choices[] = {"開放形方式・
                                                              "泥水泥土方式・部分圧気方式"};
 inline constexpr std::string_view Shield_Other_Choices[] = {"土被１０ｍ未満", "土被２０ｍ未満",
                                                             "土被２０ｍ以上", "鉄道、河川の横断"};
+// The option pairs of the shield form, each under its frame's caption, stored 1 and 2 (0: neither chosen).
+struct Option_Pair_List {
+    std::string_view caption;
+    std::string_view options[2];
+};
+inline constexpr Option_Pair_List Shaft_Kinds{"３）立杭種類", {"本設立杭", "仮設立杭"}};
+inline constexpr Option_Pair_List Shaft_Classes{"４）立杭区分", {"標　　準", "特　　殊"}};
+inline constexpr Option_Pair_List Lining_Forms{"６）２次覆工の形状",
+                                               {"点検通路・区分使用方式", "ｺﾝｸﾘｰﾄ充填方式"}};
 
 // Work steps (作業項目). Open cut takes the first six of the pipe-jacking steps.
 inline constexpr std::string_view Jacking_Steps[] = {"現地調査", "設計計画", "各種計算", "図面作成",
@@ -68,6 +77,7 @@ inline constexpr std::span<const std::string_view> Pump_Basic_Kinds = std::span(
 inline constexpr std::string_view Pump_Trade_Captions[] = {"土　木", "建　築", "機　械", "電　気"};
 
 // Structure types of the basic reservoir design and excavation depths of the detailed designs.
+inline constexpr std::string_view Structure_Type_Caption = "１）構造種類";
 inline constexpr std::string_view Structure_Types[] = {"ＲＣ", "ＰＣ", "鋼製"};
 inline constexpr std::string_view Excavation_Depths[] = {"大きい(5m以上10m未満)", "極めて深い(10m以上)"};
 

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
 
@@ -138,15 +140,21 @@ Data_sekkei_kasen::Data_sekkei_kasen(Global_Block& g, QWidget* parent)
     Select_All_On_Focus(text1_[2]);
 }
 
+// A revetment's banks: 1 片岸, 2 両岸, 0 when neither is chosen (the estimate names it, priced as 両岸).
+double Data_sekkei_kasen::Bank_Choice(std::size_t item) const {
+    const std::array<QRadioButton*, 2> banks{option1_[item], option2_[item]};
+    return app::Option_Number(banks);
+}
+
 void Data_sekkei_kasen::Save_Data() {
     auto& k = g_.SEKI_KASEN;
     for (std::size_t i = 0; i < 3; ++i) k.I1[i + 1] = Check_Value(check1_[i]);
     k.D1[1] = Text_Number(text1_[0]);
-    k.D1[2] = app::Option_On(option1_[0]) ? 1.0 : 2.0;
+    k.D1[2] = Bank_Choice(0);
     for (std::size_t i = 0; i < 3; ++i) k.D1[3 + i] = List_Index(combo1_[i]);
     k.D1[6] = Text_Number(text1_[1]);
     k.D1[7] = Text_Number(text1_[2]);
-    k.D1[8] = app::Option_On(option1_[1]) ? 1.0 : 2.0;
+    k.D1[8] = Bank_Choice(1);
     for (std::size_t i = 0; i < 3; ++i) k.D1[9 + i] = List_Index(combo1_[3 + i]);
 
     auto& h = g_.SEKI_HIMON;
@@ -177,7 +185,8 @@ void Data_sekkei_kasen::Exit_Data() {
         if (k.I1[item + 1] != 1) continue;
         const std::size_t v = 6 * item;
         Show_Positive(text1_[item == 0 ? 0 : 2], k.D1[v + 1]);
-        (k.D1[v + 2] == 1.0 ? option1_ : option2_)[item]->setChecked(true);
+        // None chosen (0) shows none; any other value than 片岸's shows 両岸, as it always has.
+        if (k.D1[v + 2] != 0) (k.D1[v + 2] == 1.0 ? option1_ : option2_)[item]->setChecked(true);
         for (std::size_t i = 0; i < 3; ++i) Set_List_Index(combo1_[3 * item + i], k.D1[v + 3 + i]);
     }
     Show_Positive(text1_[1], k.D1[6]);

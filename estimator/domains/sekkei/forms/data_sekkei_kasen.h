@@ -25,6 +25,7 @@ class Data_sekkei_kasen : public app::Data_Form_Protocol {
     std::vector<QComboBox*> combo1_;
     QComboBox* combo2_ = nullptr;
     std::vector<QRadioButton*> option1_, option2_;  // "片岸", "両岸" of each revetment item
+    double Bank_Choice(std::size_t item) const;
 };
 
 }  // namespace valkaro::sekkei

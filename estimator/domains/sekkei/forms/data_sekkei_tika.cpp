@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 
 namespace valkaro::sekkei {
@@ -131,7 +132,8 @@ void Data_sekkei_tika::Save_Data() {
         r.D1[15 + i] = Check_Value(check3_[i]);
         r.D1[20 + i] = Check_Value(check4_[i]);
     }
-    r.D1[25] = app::Option_On(option_[0]) ? 1 : app::Option_On(option_[1]) ? 2 : 3;
+    // No pile type chosen stores none (0), which the estimate does not price as a pile and names.
+    r.D1[25] = app::Option_Number(option_);
     r.D1[26] = Text_Number(text1_[2]);
     r.D1[27] = Check_Value(check6_);
     r.D1[28] = Text_Number(text1_[3]);
@@ -150,7 +152,8 @@ void Data_sekkei_tika::Exit_Data() {
         Set_Check(check4_[i], r.D1[20 + i]);
     }
     Check5_Click();
-    option_[r.D1[25] == 1 ? 0 : r.D1[25] == 2 ? 1 : 2]->setChecked(true);
+    // None chosen (0) shows none; any value but 1 and 2 shows 深礎, as it always has.
+    if (const double type = r.D1[25]; type != 0) option_[type == 1 ? 0 : type == 2 ? 1 : 2]->setChecked(true);
     Show_Positive(text1_[2], r.D1[26]);
     Set_Check(check6_, r.D1[27]);
     Show_Positive(text1_[3], r.D1[28]);

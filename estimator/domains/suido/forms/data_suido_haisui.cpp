@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/suido/forms/suido_form_kit.h"
 #include "estimator/domains/suido/suido_lists.h"
 
@@ -36,7 +37,7 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
     grid->addLayout(Make_Quantity_And_Steps(frame, "対象容量(m3)", text1_, 0, Reservoir_Basic_Steps, check4_),
                     1, 0, 4, 1);
 
-    QGroupBox* structure = Make_Frame(frame, "", "１）構造種類");
+    QGroupBox* structure = Make_Frame(frame, "", Structure_Type_Caption);
     auto* sh = new QHBoxLayout(structure);
     for (int i = 0; i < 3; ++i) {
         option1_[static_cast<std::size_t>(i)] = Make_Option(structure, "Option1", i, Structure_Types[i]);
@@ -65,7 +66,9 @@ void Data_suido_haisui::Save_Data() {
     Store_Ticks(std::span<QCheckBox* const>(check1_), r.I1, 1);
     r.D1[1] = Text_Number(text1_);
     Store_Ticks(std::span<QCheckBox* const>(check4_), r.D1, 16);
-    r.D2[1] = app::Option_On(option1_[0]) ? 1 : app::Option_On(option1_[1]) ? 2 : 3;
+    // No structure chosen stores none (0): the estimate names it with the structure it priced, never 鋼製 in
+    // silence.
+    r.D2[1] = app::Option_Number(option1_);
     Store_Ticks(std::span<QCheckBox* const>(check2_), r.D2, 2);
     Store_Ticks(std::span<QCheckBox* const>(check3_), r.D2, 5);
     r.D2[8] = Text_Number(text2_[0]);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/suido/forms/suido_form_kit.h"
 #include "estimator/domains/suido/suido_lists.h"
 
@@ -131,7 +132,7 @@ void Data_suido_haisui1::Save_Data() {
         Store_Ticks(std::span<QCheckBox* const>(c.steps), r.D1, First_Step_Value);
         Store_Ticks(std::span<QCheckBox* const>(c.kinds), r.D2, Kinds);
         Store_Ticks(std::span<QCheckBox* const>(c.trades), r.D2, Trades);
-        r.D2[Depth] = Pair_Choice_Or_0(c.depth[0], c.depth[1]);
+        r.D2[Depth] = app::Option_Number(c.depth);
         r.D2[Ground] = Check_Value(c.ground);
         r.D2[Ground_Rate] = Text_Number(c.boxes[2]);
         r.D2[Meetings] = Text_Number(c.boxes[0]);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/suido/forms/suido_form_kit.h"
 #include "estimator/domains/suido/suido_lists.h"
 
@@ -188,7 +189,7 @@ void Data_suido_pump::Save_Data() {
         if (sec.depth != 0) {
             r.D2[sec.ground] = Check_Value(c.ground);
             r.D2[sec.simple_yard] = Check_Value(c.simple_yard);
-            r.D2[sec.depth] = Pair_Choice_Or_0(c.depth[0], c.depth[1]);
+            r.D2[sec.depth] = app::Option_Number(c.depth);
             r.D2[sec.ground_rate] = Text_Number(c.boxes[2]);
             r.D2[sec.reduction] = Text_Number(c.boxes[3]);
         }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "estimator/app/option_group.h"
 #include "estimator/domains/suido/suido_lists.h"
 
 namespace valkaro::suido {
@@ -28,17 +29,16 @@ constexpr Pipe_Design_Layout Layout{"１．水道設計　シールド工法",
                                     "40",
                                     Difficulties};
 
-// The three option pairs: frame caption, the two buttons, and the condition that stores the choice.
+// The three option pairs: the buttons' array, the list, and the condition that stores the choice.
 struct Option_Pair {
     std::string_view array;
-    std::string_view frame;
-    std::array<std::string_view, 2> captions;
+    const Option_Pair_List& list;
     std::size_t condition;
 };
 constexpr std::array<Option_Pair, 3> Option_Pairs = {{
-    {"Option1", "３）立杭種類", {"本設立杭", "仮設立杭"}, 7},
-    {"Option2", "４）立杭区分", {"標　　準", "特　　殊"}, 8},
-    {"Option3", "６）２次覆工の形状", {"点検通路・区分使用方式", "ｺﾝｸﾘｰﾄ充填方式"}, 10},
+    {"Option1", Shaft_Kinds, 7},
+    {"Option2", Shaft_Classes, 8},
+    {"Option3", Lining_Forms, 10},
 }};
 
 }  // namespace
@@ -48,10 +48,10 @@ Data_suido_shild::Data_suido_shild(Global_Block& g, QWidget* parent)
     QWidget* frame = Corrections_Frame();
     auto add_pair = [&](std::size_t p) {
         const Option_Pair& pair = Option_Pairs[p];
-        QGroupBox* box = Make_Frame(frame, "", pair.frame);
+        QGroupBox* box = Make_Frame(frame, "", pair.list.caption);
         auto* h = new QHBoxLayout(box);
         for (std::size_t i = 0; i < 2; ++i) {
-            options_[p][i] = Make_Option(box, pair.array, static_cast<int>(i), pair.captions[i]);
+            options_[p][i] = Make_Option(box, pair.array, static_cast<int>(i), pair.list.options[i]);
             h->addWidget(options_[p][i]);
         }
         h->addStretch(1);
@@ -71,8 +71,9 @@ void Data_suido_shild::Save_Data() {
     auto& r = g_.SUIDO_SHILD;
     Save_Shared(r);
     r.D2[6] = Text_Number(text2_[2]);
+    // A pair left without a choice stores none (0), which the estimate prices as the second button and names.
     for (std::size_t p = 0; p < Option_Pairs.size(); ++p)
-        r.D2[Option_Pairs[p].condition] = Pair_Choice_Or_2(options_[p][0]);
+        r.D2[Option_Pairs[p].condition] = app::Option_Number(options_[p]);
     r.D2[9] = Check_Value(check2_[0]);
     r.D2[11] = Check_Value(check2_[1]);
     r.D2[12] = Text_Number(text2_[0]);

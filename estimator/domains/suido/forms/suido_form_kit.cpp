@@ -77,14 +77,6 @@ QGroupBox* Make_Projects_Frame(QWidget* parent, QLineEdit* projects) {
     return frame;
 }
 
-double Pair_Choice_Or_2(QRadioButton* first) {
-    return app::Option_On(first) ? 1 : 2;
-}
-
-double Pair_Choice_Or_0(QRadioButton* first, QRadioButton* second) {
-    return app::Option_On(first) ? 1 : app::Option_On(second) ? 2 : 0;
-}
-
 void Show_Choice(std::span<QRadioButton* const> buttons, double v) {
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (v == static_cast<double>(i + 1)) buttons[i]->setChecked(true);

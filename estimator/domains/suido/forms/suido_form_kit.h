@@ -95,11 +95,8 @@ void Show_Ticks(std::span<QCheckBox* const> boxes, const Array& a, int first) {
         app::Data_Entry_Form::Set_Check(boxes[i], static_cast<double>(a[first + i]));
 }
 
-// A pair of option buttons stored as 1 (the first chosen) and 2 (otherwise) ...
-double Pair_Choice_Or_2(QRadioButton* first);
-// ... or as 1, 2 or 0 when neither is chosen.
-double Pair_Choice_Or_0(QRadioButton* first, QRadioButton* second);
-// Chooses button v - 1 for a stored 1 or 2 (of as many buttons as given); any other value chooses none.
+// Option groups are stored as the number of the button chosen, 0 when none is (app::Option_Number).
+// Chooses button v - 1 for a stored 1, 2 ... (of as many buttons as given); any other value chooses none.
 void Show_Choice(std::span<QRadioButton* const> buttons, double v);
 
 // The row "設計協議　回数 [count]   技術経費率 [rate] (％)".
