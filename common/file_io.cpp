@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/file_report.h"
 #include "common/worker_threads.h"
 
 namespace common {
@@ -973,8 +974,7 @@ Write_Result Write_Cp932(const fs::path& path, std::string_view utf8_text, File_
     if (lock) file.Keep_Lock(*lock);
     file.Append(converted.text);
     Write_Result result = file.Commit();
-    if (result.ok && !converted.ok)
-        result.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+    if (result.ok && !converted.ok) Add_Notice(result.notice, Replaced_Characters_Notice(path));
     return result;
 }
 
@@ -997,8 +997,7 @@ void Cp932_File_Replacement::Append(std::string& utf8_piece) {
 
 Write_Result Cp932_File_Replacement::Commit() {
     Write_Result result = file_.Commit();
-    if (result.ok && !clean_)
-        result.message = path_.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+    if (result.ok && !clean_) Add_Notice(result.notice, Replaced_Characters_Notice(path_));
     return result;
 }
 

@@ -47,8 +47,9 @@ struct Write_Result {
     // The version of the file written, taken from the file itself as it was put in place: the version a
     // writer notes (Known_Versions), which a write by another program straight after cannot pass for.
     File_Version version;
-    // A save that went through but left somebody who could write the file it replaced unable to write the
-    // new one (its owner or group could not be kept): the file and who, in Japanese. Empty otherwise.
+    // What a save that went through tells (file_report.h): a character the file could not hold written as
+    // "?", or somebody who could write the file it replaced left unable to write the new one (its owner or
+    // group could not be kept): the file and what, in Japanese. Empty otherwise.
     std::string notice;
 };
 
@@ -296,7 +297,7 @@ class File_Replacement {
     File_Lock* lock_ = nullptr;
 };
 // Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
-// and reported in the message, but the file is still written.
+// and told in the notice (Replaced_Characters_Notice, file_report.h), the file still written.
 Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text);
 // The same with the lock of the file handed over (File_Replacement::Keep_Lock): a written file stays locked.
 Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text, File_Lock& lock);

@@ -115,4 +115,13 @@ std::string Read_Detail_Text(const std::string& detail) {
     return reason == detail ? detail : where + reason;
 }
 
+std::string Replaced_Characters_Notice(const std::filesystem::path& path) {
+    return path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+}
+
+void Add_Notice(std::string& notice, const std::string& said) {
+    if (said.empty()) return;
+    notice += (notice.empty() ? "" : "\n") + said;
+}
+
 }  // namespace common

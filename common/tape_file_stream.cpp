@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/file_report.h"
 #include "common/worker_threads.h"
 
 namespace common {
@@ -39,6 +40,7 @@ struct Tape_File_Stream::Shared {
     bool stopping = false;      // given up: the threads leave what is left
     bool closed = false;        // finished or given up: a job that starts now does nothing
     bool failed = false;
+    bool replaced = false;  // a piece written had a character turned into "?" (by the writing thread)
 };
 
 namespace {
@@ -60,7 +62,7 @@ void Make_Text(Piece& piece) {
         piece.tape.Replay(w, piece.begin, piece.tape.Size());
     }
     piece.text = w.Take_Text();
-    Utf8_To_Cp932_Lossy_In_Place(piece.text);
+    piece.clean = Utf8_To_Cp932_Lossy_In_Place(piece.text);
 }
 
 void Reset(Piece& piece) {
@@ -70,6 +72,7 @@ void Reset(Piece& piece) {
     piece.marks.clear();
     piece.text.clear();
     piece.taken = piece.made = false;
+    piece.clean = true;
 }
 
 // Pieces of finished streams, kept with their storage for the next: a run that grew its buffers afresh would
@@ -212,6 +215,7 @@ void Write_Front(const std::shared_ptr<Shared>& s, std::unique_lock<std::mutex>&
         for (const auto& p : written) {
             s->file->Append(p->text);
             s->unflushed += p->text.size();
+            if (!p->clean) s->replaced = true;
         }
         // While the caller computes, another thread has the disk take what is written, and the pieces after
         // it go on being written meanwhile.
@@ -366,9 +370,14 @@ Write_Result Tape_File_Stream::Finish() {
         s.closed = true;
     }
     if (s.flush_error != 0) s.file->Fail(s.flush_error);
-    if (Ok() && !current_->tape.Empty()) s.file->Append(current_->text);
+    if (Ok() && !current_->tape.Empty()) {
+        s.file->Append(current_->text);
+        if (!current_->clean) s.replaced = true;
+    }
     Reset(*current_);
-    return s.file->Commit();
+    Write_Result result = s.file->Commit();
+    if (result.ok && s.replaced) Add_Notice(result.notice, Replaced_Characters_Notice(s.path));
+    return result;
 }
 
 }  // namespace common

@@ -4,7 +4,8 @@
 // at once, and write the pieces to the temporary file in the order they were handed over, while the caller
 // goes on computing. Finish makes the rest, taking on the caller's thread what no worker has begun rather
 // than wait for one to wake, and puts the file in place. The bytes are those of one Seq_Writer over all the
-// calls, converted by Utf8_To_Cp932_Lossy: a character CP932 cannot hold is written as "?".
+// calls, converted by Utf8_To_Cp932_Lossy: a character CP932 cannot hold is written as "?", and Finish
+// tells it in its notice, as Write_Cp932_File does.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +64,7 @@ class Tape_File_Stream {
         std::string text;     // its CP932 bytes once made
         bool taken = false;   // a thread is making its text, or has made it
         bool made = false;
+        bool clean = true;    // every character of its text had its CP932 form
     };
     // What the stream shares with the jobs it gives the worker threads; a job that starts after the stream
     // is done with it finds nothing to do.

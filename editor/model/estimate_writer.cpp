@@ -11,6 +11,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/file_report.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
 #include "common/worker_threads.h"
@@ -408,9 +409,8 @@ void Adjust_Record(const Record& record) {
 
 Write_Report Report_Of(const common::Write_Result& result, const std::filesystem::path& path, bool clean) {
     Write_Report report{result.ok, result.message, result.version, result.notice};
-    // As the file functions say it of a text written whole.
-    if (result.ok && !clean)
-        report.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+    // As the file functions tell it of a text written whole.
+    if (result.ok && !clean) common::Add_Notice(report.notice, common::Replaced_Characters_Notice(path));
     return report;
 }
 

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/app/job_name_box.h"
+#include "estimator/project/job_name.h"
 #include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
@@ -74,6 +76,7 @@ orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWid
     connect(command1_[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     Refuse_Quotes_In(this);
     Tell_Refused_Dates_In(this);
+    Share_Job_Name(text1_[0]);
     if (g_.Project_State == 2) setWindowTitle("データ読込");
     // The boxes show what the header holds, for a new project too (its period is the day it was made, its
     // date none): closing the form with OK stores only what the estimator changed, never a date of its own.
@@ -97,8 +100,7 @@ void orsen_new::Save_Data() {
     };
     store(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
     store(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
-    if (!h.Job_Name.empty())
-        for (std::string* t : g_.Job_Titles()) *t = h.Job_Name;
+    Name_Job(g_, h.Job_Name);
 }
 
 void orsen_new::Exit_Data() {

@@ -925,8 +925,6 @@ Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_For
     result.notice = written.notice;
     if (!written.ok)
         result.message = "歩掛ファイル " + path.string() + " を書き込めません（" + written.message + "）。";
-    else if (!written.message.empty())
-        result.message = "歩掛ファイル " + path.string() + ": " + written.message;
     return result;
 }
 

@@ -68,8 +68,8 @@ struct Table_Read_Result {
 
 struct Table_Write_Result {
     bool ok = false;
-    std::string message;  // why it failed, or a character the code page could not hold
-    std::string notice;   // of a write that went through: who can no longer write the table (Write_Result)
+    std::string message;  // why it failed
+    std::string notice;   // of a write that went through, as Write_Result's
 };
 
 // Reads the fields of `format`'s layout from a decoded text into `table`, in file order. Tags are taken

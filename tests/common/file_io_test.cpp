@@ -105,7 +105,7 @@ TEST_F(Temp_Folder, Cp932FilesDecodeOrNameTheBadOffset) {
     EXPECT_EQ(Get(dir / "out.txt"), "\x87\x40\x87\x54\x87\x67\r\n");
     Write_Result lossy = Write_Cp932_File(dir / "lossy.txt", "a😀");
     EXPECT_TRUE(lossy.ok);
-    EXPECT_FALSE(lossy.message.empty());
+    EXPECT_FALSE(lossy.notice.empty());
     EXPECT_EQ(Get(dir / "lossy.txt"), "a?");
 }
 
@@ -156,7 +156,7 @@ TEST_F(Temp_Folder, Cp932ReplacementInPiecesWritesTheBytesOfTheText) {
     }
     EXPECT_EQ(Get(dir / "out.txt"), "\x87\x40\x87\x54\x87\x67\r\n");
 
-    const std::string whole_message = Write_Cp932_File(dir / "lossy.txt", "a😀b").message;
+    const std::string whole_notice = Write_Cp932_File(dir / "lossy.txt", "a😀b").notice;
     {
         Cp932_File_Replacement file(dir / "lossy.txt");
         std::string lossy = "a😀", clean = "b";
@@ -164,8 +164,8 @@ TEST_F(Temp_Folder, Cp932ReplacementInPiecesWritesTheBytesOfTheText) {
         file.Append(clean);
         const Write_Result written = file.Commit();
         EXPECT_TRUE(written.ok);
-        EXPECT_EQ(written.message, whole_message);
-        EXPECT_NE(written.message.find("lossy.txt"), std::string::npos);
+        EXPECT_EQ(written.notice, whole_notice);
+        EXPECT_NE(written.notice.find("lossy.txt"), std::string::npos);
     }
     EXPECT_EQ(Get(dir / "lossy.txt"), "a?b");
 

@@ -93,9 +93,11 @@ TEST(EstimateFileWriting, TheFileIsTheTextWrittenInOneGo) {
         const fs::path path = folder / "orsen_calc.dat";
         const Write_Report report = Estimate_File_Write(path, in_pieces);
         ASSERT_TRUE(report.ok) << report.message;
-        EXPECT_EQ(report.message.empty(), c.clean) << report.message;
+        // A write that went through tells what it changed in its notice, which every window shows.
+        EXPECT_TRUE(report.message.empty()) << report.message;
+        EXPECT_EQ(report.notice.empty(), c.clean) << report.notice;
         if (!c.clean) {
-            EXPECT_EQ(report.message,
+            EXPECT_EQ(report.notice,
                       path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。");
         }
         EXPECT_TRUE(test_support::Read_Bytes(path) == Cp932(text));

@@ -563,6 +563,62 @@ TEST(FrmMain, AHeaderDateThatIsNoDateStopsEveryWriteAndTheWindowStaysOpen) {
     }
 }
 
+// A header text typed with a character the statement file cannot hold (an en dash, a superscript two, a
+// character outside the code page's kanji) is written with "?" in its place, and every way nimboEdit writes the
+// statement tells it, naming the file, once the write is done; a text of the code page's own characters is
+// written as typed and nothing is told.
+TEST(FrmMain, EveryWriteOfTheStatementTellsACharacterTheFileCannotHold) {
+    struct Typed {
+        QString summary, name;
+        std::string summary_written, name_written;
+        bool told;
+    };
+    const Typed typed[] = {
+        {"A\u2013B間 面積m\u00B2", "髙橋\U00020BB7野", "A?B間 面積m?", "髙橋?野", true},
+        {"①Ⅰ㍑～－", "髙橋吉野", "①Ⅰ㍑～－", "髙橋吉野", false},
+    };
+    struct Write_Way {
+        const char* name;
+        std::function<fs::path(Session&)> write;  // the file written
+    };
+    const Write_Way ways[] = {
+        {"名前を付けて保存",
+         [](Session& e) {
+             const fs::path elsewhere = e.folder / "elsewhere.dat";
+             e.answers.files.push_back(QString::fromStdString(elsewhere.string()));
+             e.w->Menu("mnuFileSaveN")->trigger();
+             return elsewhere;
+         }},
+    };
+    std::vector<Write_Way> every(std::begin(ways), std::end(ways));
+    for (const Header_Write& how : Every_Header_Write())
+        every.push_back({how.name, [&how](Session& e) {
+                             EXPECT_TRUE(how.write(e));
+                             return e.data_file;
+                         }});
+    for (const Write_Way& way : every)
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(way.name) + " 「" + t.summary.toStdString() + "」");
+            Session e;
+            ASSERT_TRUE(e.loaded);
+            for (const auto& [box, text] : {std::pair{e.w->txtGGai, t.summary}, std::pair{e.w->txtGName, t.name}}) {
+                box->setFocus();
+                QKeyEvent select_all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
+                QCoreApplication::sendEvent(box, &select_all);
+                test_support::Type_By_Input_Method(box, text);
+            }
+            const fs::path written = way.write(e);
+            const QString told = QString::fromStdString(
+                written.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。");
+            EXPECT_EQ(std::count(e.answers.messages.begin(), e.answers.messages.end(), told), t.told ? 1 : 0);
+            EXPECT_TRUE(e.answers.warnings.empty());
+            editor::Estimate_Model back;
+            ASSERT_TRUE(editor::Estimate_File_Read(written, back).ok);
+            EXPECT_EQ(back.Statement_Head.Summary, t.summary_written);
+            EXPECT_EQ(back.Head_Blocks[1].Title, t.name_written);
+        }
+}
+
 TEST(FrmMain, OpenElsewhereThenCloseWritesThatStatementIntoTheDataFolder) {
     Session e;
     ASSERT_TRUE(e.loaded);

@@ -1,3 +1,4 @@
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::dositu {
@@ -96,6 +98,7 @@ Data_dositu_jyoken::Data_dositu_jyoken(Global_Block& g, QWidget* parent)
     order.insert(order.end(), text2_.begin(), text2_.end());
     Set_Entry_Order(order);
     Set_Entry_Order({Text1(1), Text1(2)});
+    app::Share_Job_Name(Text1(0));
 
     connect(command2_, &QPushButton::clicked, this, [this] { Show_Window("Data_dositu_ryohi"); });
 }
@@ -105,7 +108,7 @@ void Data_dositu_jyoken::Save_Data() {
     r.D1[1] = Check_Value(check1_);
     r.D1[2] = Text_Number(Text1(1));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     for (int k = 0; k < 8; ++k) {
         r.S1[static_cast<std::size_t>(k + 1)] = Text1(Survey_Extra_Boxes[k])->text().toStdString();
         r.S2[static_cast<std::size_t>(k + 1)] = Text2(k)->text().toStdString();

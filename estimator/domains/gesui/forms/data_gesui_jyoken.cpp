@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/app/job_name_box.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::gesui {
@@ -65,6 +67,7 @@ Data_gesui_jyoken::Data_gesui_jyoken(Global_Block& g, QWidget* parent) : Data_Fo
     grid->setColumnStretch(2, 1);
 
     Set_Entry_Order({text1_.begin(), text1_.end()});
+    app::Share_Job_Name(Text1(0));
 }
 
 void Data_gesui_jyoken::Save_Data() {
@@ -72,7 +75,7 @@ void Data_gesui_jyoken::Save_Data() {
     r.D1[1] = Check_Value(check1_);
     r.D1[2] = Text_Number(Text1(1));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         r.S1[static_cast<std::size_t>(k)] = Text1(k + 1)->text().toStdString();
         r.S2[static_cast<std::size_t>(k)] = Text1(k + 5)->text().toStdString();

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/app/job_name_box.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::hosyou {
@@ -86,6 +88,7 @@ Expense_Conditions_Form::Expense_Conditions_Form(Global_Block& g, const Expense_
     std::vector<QLineEdit*> order{Text1(0), Text1(1)};
     for (int i = 3; i <= 11; ++i) order.push_back(Text1(i));
     Set_Entry_Order(order);
+    app::Share_Job_Name(Text1(0));
 }
 
 void Expense_Conditions_Form::Save_Data() {
@@ -95,7 +98,7 @@ void Expense_Conditions_Form::Save_Data() {
     r.D1[2] = Text_Number(Text1(3));
     r.D1[4] = Text_Number(Text1(2));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         r.S1[static_cast<std::size_t>(k)] = Text1(k + 3)->text().toStdString();
         r.S2[static_cast<std::size_t>(k)] = Text1(k + 7)->text().toStdString();

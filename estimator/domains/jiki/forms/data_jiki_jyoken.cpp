@@ -8,6 +8,8 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/app/job_name_box.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::jiki {
@@ -79,6 +81,7 @@ Data_jiki_jyoken::Data_jiki_jyoken(Global_Block& g, QWidget* parent)
     grid->setColumnStretch(3, 1);
 
     Set_Entry_Order({Text1(0), Text1(1), Text1(2), Text1(3), Text1(4), Text1(5), Text1(6), Text1(7)});
+    app::Share_Job_Name(Text1(0));
 }
 
 void Data_jiki_jyoken::Save_Data() {
@@ -88,7 +91,7 @@ void Data_jiki_jyoken::Save_Data() {
     r.D1[2] = Text_Number(Text1(2));
     r.D1[4] = Text_Number(Text1(3));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) r.S1[static_cast<std::size_t>(k)] = Text1(k + 3)->text().toStdString();
     r.D2[1] = List_Index(combo1_);
     r.D2[2] = Text_Number(Text1(1));

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/app/job_name_box.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::koen {
@@ -93,6 +95,7 @@ Data_koen_jyoken::Data_koen_jyoken(Global_Block& g, QWidget* parent) : Data_Form
 
     Set_Entry_Order({text1_[0], text1_[1], text2_, text1_[6], text1_[2], text1_[3], text1_[4], text1_[5], text1_[7],
                      text1_[8], text1_[9], text1_[10]});
+    app::Share_Job_Name(text1_[0]);
 }
 
 void Data_koen_jyoken::Save_Data() {
@@ -100,7 +103,7 @@ void Data_koen_jyoken::Save_Data() {
     r.D1[1] = Check_Value(check1_[0]);
     r.D1[2] = Text_Number(text1_[6]);
     if (!Text_Empty(text1_[0]))
-        for (std::string* title : g_.Job_Titles()) *title = text1_[0]->text().toStdString();
+        Name_Job(g_, text1_[0]->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         const QLineEdit* personnel = text1_[static_cast<std::size_t>(k + 1)];
         const QLineEdit* expense = text1_[static_cast<std::size_t>(k + 6)];

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_frame.h"
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
@@ -81,6 +82,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
     // then through the lists and boxes.
     const std::vector<QLineEdit*> order = sekkei::Conditions_Entry_Order(text1_);
     Set_Entry_Order(order, false, false);
+    app::Share_Job_Name(text1_[0]);
     std::vector<QWidget*> tabs(order.begin(), order.end());
     for (QWidget* w :
          {static_cast<QWidget*>(combo2_), static_cast<QWidget*>(Check1(3)), static_cast<QWidget*>(combo1_),

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/app/form_frame.h"
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
 #include "estimator/tables/catalogues.h"
 #include "platform/desktop/heading_grid.h"
@@ -88,6 +89,7 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
         1, 4);
 
     Set_Entry_Order({text1_.begin(), text1_.end()});
+    app::Share_Job_Name(Text1(0));
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The travel-cost calculator hands its total to this form.
         g_.Travel_Form_Switch = 0;

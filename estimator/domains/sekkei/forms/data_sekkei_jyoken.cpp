@@ -1,3 +1,4 @@
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 
 #include <QCheckBox>
@@ -80,6 +81,7 @@ Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
 
     const std::vector<QLineEdit*> order = Conditions_Entry_Order(text1_);
     Set_Entry_Order(order, true);
+    app::Share_Job_Name(text1_[0]);
 }
 
 void Data_sekkei_jyoken::Save_Data() {

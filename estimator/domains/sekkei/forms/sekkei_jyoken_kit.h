@@ -13,6 +13,7 @@
 
 #include "common/numbers.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/project/job_name.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::sekkei {
@@ -99,7 +100,7 @@ void Store_Conditions(Block& g, const Conditions_Controls& c, Meeting_Elements m
     r.D1[2] = F::Text_Number(c.text1[2]);
     r.D1[5] = F::Text_Number(c.text1[1]);
     if (!F::Text_Empty(c.text1[0]))
-        for (std::string* title : g.Job_Titles()) *title = c.text1[0]->text().toStdString();
+        Name_Job(g, c.text1[0]->text().toStdString());
     Store_Extra_Items(r, c.text1);
     r.D2[1] = F::List_Index(c.contractor);
     r.D2[2] = F::Text_Number(c.text1[7]);

@@ -1,3 +1,4 @@
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/soku/forms/data_soku_jyoken.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent) : Jyoken_Fo
     grid->setRowStretch(row, 1);
 
     Set_Entry_Order({text1_.begin(), text1_.end()}, true);
+    app::Share_Job_Name(Text1(0));
     connect(command2_, &QPushButton::clicked, this, [this] {
         // The travel-cost calculator writes its total back into this form.
         g_.Travel_Form_Switch = 1;

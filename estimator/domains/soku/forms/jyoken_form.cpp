@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/numbers.h"
+#include "estimator/project/job_name.h"
 
 namespace valkaro::soku {
 
@@ -19,7 +20,7 @@ void Jyoken_Form::Save_Data() {
     r.D1[2] = Text_Number(Text1(2));
     r.D1[5] = Text_Number(Text1(1));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     // The extra items are kept as they stand, so an emptied item is no longer charged.
     for (const Extra_Item& e : Extra_Items) {
         r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();

@@ -1,3 +1,4 @@
+#include "estimator/app/job_name_box.h"
 #include "estimator/domains/suido/forms/data_suido_jyoken.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/suido/forms/suido_form_kit.h"
+#include "estimator/project/job_name.h"
 #include "estimator/tables/catalogues.h"
 
 namespace valkaro::suido {
@@ -73,6 +75,7 @@ Data_suido_jyoken::Data_suido_jyoken(Global_Block& g, QWidget* parent)
     grid->setRowStretch(row, 1);
 
     Set_Entry_Order({text1_.begin(), text1_.end()});
+    app::Share_Job_Name(Text1(0));
 }
 
 bool Data_suido_jyoken::eventFilter(QObject* watched, QEvent* e) {
@@ -93,7 +96,7 @@ void Data_suido_jyoken::Save_Data() {
     r.D1[1] = Check_Value(check1_) != 0 ? 1 : 0;
     r.D1[2] = Text_Number(Text1(1));
     if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+        Name_Job(g_, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         r.S1[static_cast<std::size_t>(k)] = Text1(k + 1)->text().toStdString();
         r.S2[static_cast<std::size_t>(k)] = Text1(k + 5)->text().toStdString();
