@@ -28,11 +28,7 @@ void Save(QWidget* w, const std::string& name) {
     EXPECT_TRUE(w->grab().save(QString::fromStdString(out.string()))) << out;
 }
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using valkaro_session::Settle;
 
 // The seven waterworks records without a row in use.
 void Clear_Rows(Global_Block& g) {

@@ -43,11 +43,7 @@ namespace fs = std::filesystem;
 using valkaro::app::orsen_main;
 using valkaro_session::Session;
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using valkaro_session::Settle;
 
 QWidget* Named_Window(orsen_main& w, const char* name) {
     for (QWidget* c : w.findChildren<QWidget*>())

@@ -23,11 +23,7 @@ namespace job_name_test {
 namespace fs = std::filesystem;
 using valkaro_session::Session;
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using valkaro_session::Settle;
 
 // Ctrl+A in the box, then the name key by key, as the estimator types over a name.
 void Type_Name(QLineEdit* box, const QString& name) {

@@ -39,11 +39,7 @@ using valkaro_session::Session;
 
 constexpr const char* Magnetic = "サンプル磁気探査.ork";
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using valkaro_session::Settle;
 
 // ﾌｧｲﾙ→開く on a project of the data folder, then ＯＫ in its header form.
 void Open_Project(Session& s, const char* name) {

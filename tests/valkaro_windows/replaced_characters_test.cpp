@@ -30,11 +30,7 @@ namespace replaced_characters_test {
 namespace fs = std::filesystem;
 using valkaro_session::Session;
 
-void Settle() {
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using valkaro_session::Settle;
 
 // Ctrl+A in the box, then the text as the input method commits it.
 void Type_Over(QWidget* box, const QString& text) {

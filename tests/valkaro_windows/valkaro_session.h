@@ -32,6 +32,13 @@ inline bool Desktop_App() {
     return translated;
 }
 
+// The events the last step posted, the windows it closed deleted.
+inline void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 struct Session {
     test_support::Temp_Folder t;
     test_support::Answers answers;
