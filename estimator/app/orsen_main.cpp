@@ -45,6 +45,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "estimator/tables/forms/labour_table_editor.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/date_picker.h"
 #include "platform/desktop/desktop.h"
@@ -137,6 +138,7 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     }
     bool Close_Editor() override { return w_.Editor_Closed(0.1f); }
     void Form_Close() override { w_.nav_.Form_Close(); }
+    std::vector<std::string> Unwritten_Tables() override { return tables::Unwritten_Tables(*w_.mdi_); }
     bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        const std::vector<std::string>& environment) override {
         QStringList args, added;
@@ -1207,8 +1209,9 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         return;
     }
     // A price master asks about its grid as its close box does; the price typed into it and not entered is
-    // in the grid it saves, and a text it refuses keeps it and the program open.
-    if (!calc::Close_Price_Masters(*mdi_)) {
+    // in the grid it saves, and a text it refuses keeps it and the program open. A labour-table editor asks,
+    // as its close box does, about what was typed into it and not written.
+    if (!calc::Close_Price_Masters(*mdi_) || !tables::Close_Labour_Table_Editors(*mdi_)) {
         e->ignore();
         return;
     }

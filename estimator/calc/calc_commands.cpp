@@ -114,6 +114,8 @@ void Hand_Off_Own_Result(Global_Block& g, Command_Host& host) {
 // the run could not write its result and what stands there is not this project's earlier one.
 bool Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
+    // What an editor shows and has not written is no table the run reads.
+    const std::vector<std::string> unwritten = host.Unwritten_Tables();
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
     if (!run.price_damage.empty()) {
@@ -138,6 +140,14 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         return false;
     }
     host.Note_Result_Put(g.Project_Result_Version, {}, true);
+    if (!unwritten.empty()) {
+        std::string text =
+            "次の歩掛の画面には、入力して書き込んでいない値があります。計算には画面の値を使わず、"
+            "歩掛ファイルに書かれている値で計算しました。画面の値で計算するには、その画面のＯＫで"
+            "書き込んでから計算し直してください。";
+        for (const std::string& t : unwritten) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (!run.missing_tables.empty()) {
         host.Message(
             Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading, {}, run.missing_table_items),

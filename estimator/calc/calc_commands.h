@@ -41,6 +41,9 @@ class Command_Host {
     virtual bool Close_Editor() = 0;
     // Closes the open data-entry form so that its entries are stored.
     virtual void Form_Close() = 0;
+    // The labour tables whose editors hold entries not yet written, each named with its window and file: a
+    // run prices the tables as their files hold them, and says so. A host without such editors has none.
+    virtual std::vector<std::string> Unwritten_Tables() { return {}; }
     // Starts a program without waiting, `environment` ("NAME=value") added to this program's environment for
     // it alone; false when it could not be started.
     virtual bool Start_Program(const std::filesystem::path& program,

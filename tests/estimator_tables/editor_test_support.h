@@ -52,6 +52,7 @@ class Program_Folder {
         common::Set_Program_Folder(path_);
     }
     ~Program_Folder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
     fs::path Table(const std::string& folder, const std::string& name) const { return path_ / folder / name; }
     void Put(const std::string& fixture, const std::string& folder, const std::string& name) const {
         fs::copy_file(Fixture(fixture), Table(folder, name), fs::copy_options::overwrite_existing);

@@ -12,18 +12,8 @@
 #include "common/numbers.h"
 #include "editor_test_support.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
-#include "estimator/tables/forms/data_buka_gesui.h"
-#include "estimator/tables/forms/data_buka_hosyou.h"
-#include "estimator/tables/forms/data_buka_jiki.h"
-#include "estimator/tables/forms/data_buka_koen.h"
-#include "estimator/tables/forms/data_buka_norin_dositu.h"
-#include "estimator/tables/forms/data_buka_norin_sekkei.h"
-#include "estimator/tables/forms/data_buka_norin_soku.h"
-#include "estimator/tables/forms/data_buka_norin_soku17.h"
-#include "estimator/tables/forms/data_buka_sekkei.h"
-#include "estimator/tables/forms/data_buka_soku.h"
-#include "estimator/tables/forms/data_buka_suido.h"
 #include "platform/desktop/number_box.h"
+#include "support/table_editor_families.h"
 #include "support/typed_into_boxes.h"
 
 using namespace valkaro;
@@ -137,33 +127,7 @@ TEST_F(Soil_Boxes, AMaterialQuantityKeepsNumbersWithoutTheirGrouping) {
     }
 }
 
-// An editor of each family, the folder and agricultural edition its standard tables come from, and the
-// fixture put where its first table stands when the shipped tables hold none of its own.
-struct Family {
-    const char* name;
-    std::function<std::unique_ptr<Labour_Table_Editor>(Global_Block&)> make;
-    const char* set = "roro17";
-    int agri_edition = 17;
-    const char* fixture = nullptr;  // nullptr: the shipped tables
-};
-template <class E>
-std::function<std::unique_ptr<Labour_Table_Editor>(Global_Block&)> Make() {
-    return [](Global_Block& g) { return std::make_unique<E>(g); };
-}
-const Family Families[] = {
-    {"測量", Make<Data_buka_soku>()},
-    {"設計", Make<Data_buka_sekkei>()},
-    {"地質", Make<Data_buka_dositu>()},
-    {"下水道", Make<Data_buka_gesui>()},
-    {"公園", Make<Data_buka_koen>()},
-    {"水道", Make<Data_buka_suido>()},
-    {"磁気探査", Make<Data_buka_jiki>()},
-    {"補償", Make<Data_buka_hosyou>()},
-    {"農林測量（17年度より前）", Make<Data_buka_norin_soku>(), "roro16", 16, "agri_v1.bug"},
-    {"農林測量", Make<Data_buka_norin_soku17>()},
-    {"農林設計", Make<Data_buka_norin_sekkei>(), "roro17", 17, "short18_v2.bug"},
-    {"農林地質", Make<Data_buka_norin_dositu>(), "roro17", 17, "full_v1.bug"},
-};
+using Family = test_support::Table_Editor_Family;
 
 // The family's editor, shown and active, on the first table of its lists that stands in its folder.
 struct Shown_Editor : With_App {
@@ -179,25 +143,8 @@ struct Shown_Editor : With_App {
         editor->Report_Refusal = [this](const QString&, const QString& message) {
             refusals.push_back(message);
         };
-        Choose(editor->Combo2, 0);
-        for (int w = 0; w < editor->Combo1[2]->count() && name.empty(); ++w) {
-            Choose(editor->Combo1[2], w);
-            for (int k = 0; k < editor->Combo1[0]->count() && name.empty(); ++k) {
-                Choose(editor->Combo1[0], k);
-                for (int c = 0; c < editor->Combo1[1]->count() && name.empty(); ++c) {
-                    Choose(editor->Combo1[1], c);
-                    if (editor->Shown_File().empty()) continue;
-                    const fs::path table = folder.Table(f.set, editor->Shown_File());
-                    if (!fs::exists(table)) {
-                        if (!f.fixture) continue;
-                        folder.Put(f.fixture, f.set, editor->Shown_File());
-                    }
-                    name = editor->Shown_File();
-                    content = c;
-                    before = folder.Bytes(f.set, name);
-                }
-            }
-        }
+        name = test_support::Choose_First_Table(*editor, f, folder.Path(), content);
+        if (!name.empty()) before = folder.Bytes(f.set, name);
         EXPECT_FALSE(name.empty());
     }
     // The table read again as it stood, and the first figure box that shows a figure above 0.
@@ -261,7 +208,7 @@ Ok_Outcome Press_Ok(Shown_Editor& e, const QString& typed, bool mouse) {
 TEST(TableEditorNumberBoxes, OneEditorOfEachFamilyTakesFullWidthFiguresAndStopsAtARefusal) {
     const char* const full_width[] = {"８．８８", "１，２００"};
     const char* const refused[] = {"7,77", "7.77.", "1e400", "８．８８ｍ"};
-    for (const Family& f : Families) {
+    for (const Family& f : test_support::Table_Editor_Families()) {
         SCOPED_TRACE(f.name);
         Shown_Editor e(f);
         if (e.name.empty()) continue;

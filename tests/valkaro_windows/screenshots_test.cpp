@@ -30,6 +30,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
+#include "estimator/tables/forms/data_buka_suido.h"
 #include "platform/desktop/area_window.h"
 #include "platform/process/process.h"
 #include "support/edited_result.h"
@@ -719,6 +720,54 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
     EXPECT_EQ(test_support::Read_Bytes(table), before);
     EXPECT_EQ(figure->text(), shown);
     EXPECT_EQ(s.w->focusWidget(), figure);
+}
+
+// 水道設計業務's table SUIDOA-01 with a figure typed over and ＯＫ not pressed: the question its close box
+// asks, 計算表示's word that it priced the table on its file, and the editor still showing the figure typed.
+TEST(ValkaroScreenshots, AFigureTypedIntoATableEditorAndNotWritten) {
+    Session s;
+    s.Open_Sample();
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&started](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    s.w->Run_Menu_Item("main_suido");
+    auto* editor = s.w->findChild<valkaro::tables::Data_buka_suido*>();
+    ASSERT_TRUE(editor);
+    for (auto [list, index] : {std::pair{editor->Combo2, 0},
+                               {editor->Combo1[2], 0},
+                               {editor->Combo1[0], 0},
+                               {editor->Combo1[1], 1}}) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    ASSERT_EQ(editor->Shown_File(), "SUIDOA-01.bug");
+    QLineEdit* figure = nullptr;
+    for (QLineEdit* box : editor->Text1)
+        if (!box->text().isEmpty() && box->text() != "0") {
+            figure = box;
+            break;
+        }
+    ASSERT_TRUE(figure);
+    figure->setFocus();
+    QTest::keyClick(figure, Qt::Key_A, Qt::ControlModifier);
+    test_support::Type_Keys(figure, "1.9");
+    QMdiSubWindow* frame = valkaro::platform::Area_Frame(editor);
+    ASSERT_TRUE(frame);
+    Save_Box("valkaro_unwritten_table_question.png", [&] { frame->close(); });
+    QApplication::processEvents();
+    ASSERT_TRUE(s.w->findChild<valkaro::tables::Data_buka_suido*>());
+    EXPECT_EQ(figure->text(), "1.9");
+
+    s.answers.ok_cancel = {true};
+    s.answers.yes_no = {true};
+    s.answers.messages.clear();
+    s.w->Run_Menu_Item("Main_calc");
+    QApplication::processEvents();
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.startsWith("次の歩掛の画面には"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    Save_Warning(s.w.get(), *told, "valkaro_unwritten_table_calculation.png");
+    Save(s.w.get(), "valkaro_unwritten_table_editor.png");
 }
 
 // The header form with a date typed and not yet taken, the same form after ＯＫ met a date that is none (its

@@ -20,6 +20,7 @@ Data_buka_norin_dositu::Data_buka_norin_dositu(Global_Block& g, QWidget* parent)
     Combo5->setObjectName("Combo5");
     Combo5->addItems(Price_Codes());
     Combo5->setCurrentIndex(-1);
+    Stores_Nothing(Combo5);
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->addItems(Price_Codes());

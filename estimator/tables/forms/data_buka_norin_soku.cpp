@@ -36,6 +36,7 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
     Combo5->setObjectName("Combo5");
     Combo5->addItems(Price_Codes());
     Combo5->setCurrentIndex(-1);
+    Stores_Nothing(Combo5);
     // The single values, three lines of labelled boxes.
     const struct {
         const char* before;

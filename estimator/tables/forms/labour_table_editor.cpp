@@ -1,5 +1,6 @@
 #include "estimator/tables/forms/labour_table_editor.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +44,19 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     };
     Report_Refusal = [this](const QString& title, const QString& text) {
         platform::Warning_Box(this, title, text);
+    };
+    Ask_Unwritten = [this](const QString& title, const QString& text) {
+        // キャンセル, the default, loses nothing: the window stays with what was typed.
+        switch (platform::Message_Box(this, QMessageBox::Question, title, text,
+                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                      QMessageBox::Cancel)) {
+            case QMessageBox::Save:
+                return Unwritten_Answer::Write;
+            case QMessageBox::Discard:
+                return Unwritten_Answer::Drop;
+            default:
+                return Unwritten_Answer::Keep;
+        }
     };
 
     auto* outer = new QVBoxLayout(this);
@@ -148,6 +163,7 @@ void Labour_Table_Editor::Choose_Content(int content) {
     Exit_Data();
     // Which of the figures it could not read the window shows is known once its boxes show the table.
     if (!as_written_.empty() || !not_whole_.empty()) status_->setText(Q(read_text_ + Figures_Text()));
+    written_entries_ = Entries();
 }
 
 namespace {
@@ -216,18 +232,96 @@ void Labour_Table_Editor::Buka_Read() {
 
 void Labour_Table_Editor::Command1_Click(int index) {
     if (index == 1) {
-        platform::Close_With_Frame(this);
+        Close_Dropping();
         return;
     }
+    const Write_Outcome outcome = Store_And_Write();
+    // A window that closes after OK stays open when the write failed, so that nothing typed is lost.
+    if (outcome != Write_Outcome::Failed && outcome != Write_Outcome::Refused && setup_.close_after_ok)
+        Close_Dropping();
+}
+
+Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Store_And_Write() {
     // A click on the button need not take the focus from the box typed into. A text refused now stops OK:
     // nothing is stored, asked or written, and the window stays on the box.
-    if (!platform::Settle_Number_Boxes(this)) return;
+    if (!platform::Settle_Number_Boxes(this)) return Write_Outcome::Refused;
     // Nothing is stored before a refusal, so that a figure shown as the file wrote it stays so.
-    if (Refuse_Write()) return;
+    if (Refuse_Write()) return Write_Outcome::Refused;
     Save_Data();
     g_.Labour_Table_Buffer = table_;
-    // A window that closes after OK stays open when the write failed, so that nothing typed is lost.
-    if (Buka_Write() != Write_Outcome::Failed && setup_.close_after_ok) platform::Close_With_Frame(this);
+    return Buka_Write();
+}
+
+void Labour_Table_Editor::Close_Dropping() {
+    const QPointer<Labour_Table_Editor> self(this);
+    dropping_ = true;
+    platform::Close_With_Frame(this);
+    if (self) dropping_ = false;
+}
+
+void Labour_Table_Editor::closeEvent(QCloseEvent* event) {
+    if (!dropping_ && !Closes_At_Word()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool Labour_Table_Editor::Closes_At_Word() {
+    // What was typed and not yet left is part of what is asked about; a text refused keeps the window open
+    // on its box.
+    if (!platform::Settle_Number_Boxes(this)) return false;
+    if (!Holds_Unwritten()) return true;
+    const QString question =
+        Q("入力した値を歩掛ファイル " + Write_Path().string() + " に書き込んでいません。\n\n") +
+        "保存：データを上書きして閉じます。\n"
+        "変更を破棄：入力した値を書き込まないで閉じます。\n"
+        "キャンセル：閉じません。入力した値はそのまま残ります。";
+    switch (Ask_Unwritten(QString::fromUtf8(setup_.question_title), question)) {
+        case Unwritten_Answer::Drop:
+            return true;
+        case Unwritten_Answer::Keep:
+            return false;
+        case Unwritten_Answer::Write:
+            break;
+    }
+    // The answer is the overwrite question's ＯＫ: one close asks one question. A write refused or failed
+    // keeps the window open, with what was typed.
+    write_answered_ = true;
+    const Write_Outcome outcome = Store_And_Write();
+    write_answered_ = false;
+    return outcome == Write_Outcome::Written;
+}
+
+bool Labour_Table_Editor::Holds_Unwritten() const {
+    return !shown_file_.empty() && Entries() != written_entries_;
+}
+
+namespace {
+
+constexpr const char* Stores_Nothing_Property = "valkaro_stores_nothing";
+
+}  // namespace
+
+void Labour_Table_Editor::Stores_Nothing(QWidget* control) {
+    control->setProperty(Stores_Nothing_Property, true);
+}
+
+QStringList Labour_Table_Editor::Entries() const {
+    QStringList entries;
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) {
+        // The totals worked out from the figures are no entries, nor the box inside a list.
+        if (box->isReadOnly() || qobject_cast<const QComboBox*>(box->parentWidget())) continue;
+        entries << box->objectName() + "=" + box->text();
+    }
+    for (const QComboBox* list : findChildren<QComboBox*>()) {
+        if (list == Combo2 || std::find(Combo1.begin(), Combo1.end(), list) != Combo1.end() ||
+            list->property(Stores_Nothing_Property).toBool())
+            continue;
+        entries << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" +
+                       list->currentText();
+    }
+    return entries;
 }
 
 std::filesystem::path Labour_Table_Editor::Write_Path() const {
@@ -271,7 +365,7 @@ bool Labour_Table_Editor::Refuse_Write() {
 Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
     if (shown_file_.empty()) return Write_Outcome::Not_Asked;
     QString title = QString::fromUtf8(setup_.question_title);
-    if (!Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
+    if (!write_answered_ && !Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
     const std::filesystem::path path = Write_Path();
     Table_Write_Result written = tables::Buka_Write(path, Format(), table_, as_written_);
     if (!written.ok) {
@@ -286,6 +380,7 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
                 " か所は書かれていたとおりに書き戻しました。値を入力するまで、計算はこの歩掛を読みません。";
     status_->setText(Q(done));
     table_is_new_ = false;  // the file is the table shown now
+    written_entries_ = Entries();
     if (!written.notice.empty()) Report_Notice(title, Q(written.notice));
     return Write_Outcome::Written;
 }
@@ -695,6 +790,21 @@ double Labour_Table_Editor::Box_Number(const QLineEdit* box) {
     return common::Typed_Number(S(box->text())).value_or(0);
 }
 
+bool Close_Labour_Table_Editors(QMdiArea& area) {
+    for (QMdiSubWindow* sub : area.subWindowList())
+        if (qobject_cast<Labour_Table_Editor*>(sub->widget()) && !sub->close()) return false;
+    return true;
+}
+
+std::vector<std::string> Unwritten_Tables(const QMdiArea& area) {
+    std::vector<std::string> tables;
+    for (const QMdiSubWindow* sub : area.subWindowList())
+        if (const auto* editor = qobject_cast<const Labour_Table_Editor*>(sub->widget());
+            editor && editor->Holds_Unwritten())
+            tables.push_back(editor->windowTitle().toStdString() + "：" + editor->Write_Path().string());
+    return tables;
+}
+
 QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& type,
                             const std::function<Labour_Table_Editor*()>& create) {
     for (QMdiSubWindow* sub : area.subWindowList()) {
@@ -706,6 +816,8 @@ QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& 
     }
     Labour_Table_Editor* editor = create();
     QMdiSubWindow* sub = platform::Add_To_Area(area, editor);
+    // Its close box asks about what was typed: a figure typed is left for the close to take, or to stop at.
+    platform::Takes_Typed_Texts(sub);
     sub->setWindowTitle(editor->windowTitle());
     sub->move(common::Px(g.Form_Left), 0);  // Form_Left is in twips
     sub->show();

@@ -9,7 +9,8 @@
 // could not read would be lost; a new table is written only where no file stood. Nor does it write a
 // figure box the estimator emptied of a figure other than 0: it names the box and writes nothing until a
 // figure is typed. A text a number box refuses as OK is pressed stops OK: nothing is stored, asked or
-// written, and the window stays open on the box.
+// written, and the window stays open on the box. Entries typed into the table shown and not written are
+// asked about before any close (the close box, the program's end): Return keeps the window open with them.
 #pragma once
 
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "estimator/tables/catalogues.h"
 #include "estimator/tables/labour_table_file.h"
 
+class QCloseEvent;
 class QComboBox;
 class QGridLayout;
 class QMdiArea;
@@ -71,6 +73,17 @@ class Labour_Table_Editor : public QWidget {
     std::function<void(const QString& title, const QString& text)> Report_Failure;
     std::function<void(const QString& title, const QString& text)> Report_Notice;
     std::function<void(const QString& title, const QString& text)> Report_Refusal;
+    // The question before the window closes holding entries not written (Holds_Unwritten): write them as ＯＫ
+    // writes them, without asking again; drop them; or keep the window open with them, which Return, Escape
+    // and the question's close box answer. A message box unless replaced.
+    enum class Unwritten_Answer { Write, Drop, Keep };
+    std::function<Unwritten_Answer(const QString& title, const QString& text)> Ask_Unwritten;
+
+    // Whether the window shows entries of the table shown that its file does not hold: typed or chosen
+    // since the table was read or last written, and not written.
+    bool Holds_Unwritten() const;
+    // The file ＯＫ writes: the table shown, in the folder of the table set chosen now.
+    std::filesystem::path Write_Path() const;
 
     const Labour_Table_Buffer& Table() const { return table_; }
     // The file the shown table belongs to; empty until a content is chosen, and again after another work
@@ -110,6 +123,8 @@ class Labour_Table_Editor : public QWidget {
     void Select_All_On_Focus(QLineEdit* box);
     // The box keeps the default caret when it gets the focus, though the editor's other boxes select all.
     void Keep_Caret_On_Focus(QLineEdit* box);
+    // A control that stores nothing (a reference list of codes): what is chosen in it is no entry.
+    static void Stores_Nothing(QWidget* control);
     QLineEdit* New_Box(const QString& name, int width = 60);
     // A box that takes numbers: a typed text that is not a number is refused where it was typed
     // (Report_Refusal, titled by the window's caption) and the box shows again what it held.
@@ -208,12 +223,14 @@ class Labour_Table_Editor : public QWidget {
     static std::string S(const QString& text) { return text.toStdString(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every way of closing the window but キャンセル asks first about entries not written (Ask_Unwritten).
+    void closeEvent(QCloseEvent* event) override;
 
     // Reads the file the current choice names into the table image (a missing or unreadable file shows a new
     // table and says why), and asks, then writes the image back into that file. A member whose own steps carry
     // their own names overrides these with them.
     virtual void Buka_Read();
-    enum class Write_Outcome { Not_Asked, Cancelled, Written, Failed };
+    enum class Write_Outcome { Not_Asked, Cancelled, Written, Failed, Refused };
     virtual Write_Outcome Buka_Write();
 
     Global_Block& g_;
@@ -227,8 +244,17 @@ class Labour_Table_Editor : public QWidget {
     // What the status says of the figures the table shown could not read: which they are, how they are
     // shown and which of them this window does not show. Empty when there are none.
     std::string Figures_Text() const;
-    // The file OK writes: the table shown, in the folder of the table set chosen now.
-    std::filesystem::path Write_Path() const;
+    // ＯＫ's steps: what was typed taken, the checks of Refuse_Write, the controls stored and the table
+    // written. Refused: a text refused, or a write refused, before anything was stored.
+    Write_Outcome Store_And_Write();
+    // Closes the window without its entries, by the estimator's word (キャンセル, or the overwrite question
+    // of an editor that closes after ＯＫ): nothing more is asked.
+    void Close_Dropping();
+    // Whether the window may close: nothing typed refused, and entries not written asked about and written
+    // or dropped.
+    bool Closes_At_Word();
+    // What the window's entries are now: the text of each box and the choice of each list that ＯＫ stores.
+    QStringList Entries() const;
     // Refuses OK before anything is stored, asked or written, saying why, when the table shown was not read
     // whole, is new where a file stands now, or a figure box was emptied; the window stays open with what was
     // typed.
@@ -269,6 +295,12 @@ class Labour_Table_Editor : public QWidget {
     std::map<const QLineEdit*, Shown_Box> shown_boxes_;
     std::map<QObject*, std::function<void()>> enter_actions_;
     std::set<QObject*> keep_caret_;
+    // The entries as the table shown was read or last written: what the file holds.
+    QStringList written_entries_;
+    // Closing without the entries, by the estimator's word.
+    bool dropping_ = false;
+    // The close's question was answered Write: the overwrite question is not asked again.
+    bool write_answered_ = false;
 };
 
 // One material or machine line of an editor: its code, name, spec (規格), unit and quantity boxes, and the
@@ -302,6 +334,13 @@ void Show_Unit(QComboBox* box, const std::string& field, bool as_written = false
 // field, a foreign position or any other text of it is written back unchanged), else the position chosen,
 // or "-1".
 std::string Unit_Field(const QComboBox* box);
+
+// Closes every labour-table editor open in `area`, each asking about the entries it holds and has not written
+// as its close box does, before the program ends. False when one stays open: the end stops there.
+bool Close_Labour_Table_Editors(QMdiArea& area);
+// The labour-table editors open in `area` that hold entries not written, each named by its caption and the
+// file its ＯＫ writes, for a calculation to say that it priced the tables as their files hold them.
+std::vector<std::string> Unwritten_Tables(const QMdiArea& area);
 
 // Shows the editor whose class is `type` in the MDI area, creating its one instance with `create` on first
 // use, at the left edge Form_Left and the top; the window is destroyed when it closes.
