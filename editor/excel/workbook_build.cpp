@@ -260,7 +260,8 @@ void Tax_Row_Bring_Up(workbook::Sheet& sheet, int row) {
 
 void Tax_Notes_Bring_Up(workbook::Sheet& sheet) {
     constexpr std::string_view head = "（消費税は", tail = "％）";
-    const std::string current = std::string(head) + common::Consumption_Tax_Percent_Text() + std::string(tail);
+    const std::string current =
+        std::string(head) + common::Consumption_Tax_Percent_Text() + std::string(tail);
     std::vector<workbook::Cell_Pos> notes;
     for (const auto& [row, cells] : sheet.Rows())
         for (const auto& [col, cell] : cells.cells) {

@@ -277,7 +277,8 @@ void Apply(Style& s, const Prop& p, const Range& range, int row, int col) {
 
 class Builder {
   public:
-    explicit Builder(const Description_Values& values) : book_(std::make_unique<Workbook>()), values_(values) {}
+    explicit Builder(const Description_Values& values)
+        : book_(std::make_unique<Workbook>()), values_(values) {}
 
     void Line(const std::vector<Token>& t, std::string_view line) {
         const std::string& key = t[0].text;
@@ -630,7 +631,8 @@ class Builder {
             if (close == std::string_view::npos) Fail("閉じる } がありません", text.substr(open));
             const std::string_view name = text.substr(open + 2, close - open - 2);
             const auto value = values_.find(name);
-            if (value == values_.end()) Fail("値の与えられていない名前です", text.substr(open, close - open + 1));
+            if (value == values_.end())
+                Fail("値の与えられていない名前です", text.substr(open, close - open + 1));
             out.append(text.substr(at, open - at));
             out += value->second;
             at = close + 1;

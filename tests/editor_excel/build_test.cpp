@@ -761,7 +761,8 @@ TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
     const Case cases[] = {
         {"the rows' own at 5 %", "", "新積算書横", 23, "=SUM(J22)*0.05", "=SUM(J22)*0.1"},
         {"the rows' own at 8 %", "", "新積算書横", 23, "=SUM(J22)*0.08", "=SUM(J22)*0.1"},
-        {"the estimator's own", "", "新積算書横", 23, "=ROUNDDOWN(SUM(J22)*0.05,0)", "=ROUNDDOWN(SUM(J22)*0.05,0)"},
+        {"the estimator's own", "", "新積算書横", 23, "=ROUNDDOWN(SUM(J22)*0.05,0)",
+         "=ROUNDDOWN(SUM(J22)*0.05,0)"},
         {"the separate sheet's at 5 %", "F", "積算書Ｃ", 47, "=SUM(J46)*0.05", "=SUM(J46)*0.1"},
     };
     for (const Case& c : cases) {
@@ -770,7 +771,8 @@ TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
         ASSERT_TRUE(read.book->Find_Sheet(c.sheet)->Set_Formula(c.row, 10, c.older).ok) << c.what;
         for (std::string_view name : Cover_Sheets) {
             workbook::Sheet* cover = read.book->Find_Sheet(name);
-            if (const auto note = cover->Find("（消費税は")) cover->Set_Text(note->row, note->col, "（消費税は5％）");
+            if (const auto note = cover->Find("（消費税は"))
+                cover->Set_Text(note->row, note->col, "（消費税は5％）");
         }
         ASSERT_TRUE(workbook::Write_Xlsx_File(*read.book, folder.Path() / "brevak.org").ok);
         ctx.Separate_Flag = c.flag;
