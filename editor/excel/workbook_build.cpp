@@ -1,6 +1,7 @@
 // The workbook builder's set-up, frame, order of passes and end.
 #include "editor/excel/workbook_build.h"
 
+#include "common/consumption_tax.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "editor/excel/output_file.h"
@@ -48,7 +49,7 @@ void Old_Template_Fix(Excel_Context& ctx, workbook::Sheet& sheet) {
     Put(sheet, "B22", "改め計");
     Put(sheet, "J22", "=SUM(J20-J21)");
     Put(sheet, "B23", "消費税");
-    Put(sheet, "J23", "=SUM(J22)*0.05");
+    Put(sheet, "J23", common::Consumption_Tax_Row_Formula("J22"));
     Put(sheet, "B24", "合　計");
     Put(sheet, "J24", "=SUM(J22:J23)");
     Check(sheet.Set_Horizontal_Alignment(Range_Of("B20:B24"), workbook::H_Align::Center));
@@ -139,9 +140,11 @@ void Workbook_Builder::Set_Up() {
     if (!ctx.Separate() && ctx.Excel_Layout == 3) {
         workbook::Sheet& sheet = ctx.Sheet_Named("新積算書横");
         Old_Template_Fix(ctx, sheet);
+        Tax_Row_Bring_Up(sheet, 23);
         Print_Options_Apply(ctx, sheet, settings.Opt_Print_Adjust, settings.Opt_Print_Tax);
     }
 
+    if (ctx.Separate() && ctx.Excel_Layout == 3) Tax_Row_Bring_Up(ctx.Sheet_Named("積算書Ｃ"), 47);
     Sheet_Copy_As(ctx, Statement_Template(ctx), Statement_Sheet_Name);
     if (ctx.Separate()) {
         Sheet_Copy_As(ctx, Separate_Template_Name, Separate_Sheet_Name);
@@ -217,7 +220,7 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
                         const std::string& job_title) {
     const std::string_view yen = "\\\\#,##0;";
     const std::string_view era = workbook::Era_Date_Format;
-    const std::string tax = "ROUND(計算書!B10 * 0.05,0)";
+    const std::string tax = "ROUND(計算書!B10 * " + common::Consumption_Tax_Formula_Rate() + ",0)";
     struct Fill {
         std::string_view marker;
         std::string formula;
@@ -231,6 +234,7 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
         {"★消費税", "=" + tax, yen},      {"★合計", "=計算書!B10 + " + tax, yen},
     };
     static_assert(std::size(fills) == Cover_Markers.size());
+    Tax_Notes_Bring_Up(cover);
     for (const Fill& fill : fills) {
         std::optional<workbook::Cell_Pos> at = cover.Find(fill.marker);
         if (!at) continue;
@@ -239,6 +243,37 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
         if (!fill.format.empty())
             Check(cover.Set_Number_Format(workbook::Range{at->row, at->col, at->row, at->col}, fill.format));
     }
+}
+
+void Tax_Row_Bring_Up(workbook::Sheet& sheet, int row) {
+    const workbook::Cell* cell = sheet.Find_Cell(row, 10);
+    if (!cell) return;
+    const std::string amount = "J" + Number_Text(row - 1);
+    const std::string older = "=SUM(" + amount + ")*";
+    if (!cell->formula.starts_with(older)) return;
+    // Only the rows' own form, a plain rate: a formula the estimator wrote there is theirs.
+    const std::string_view rate = std::string_view(cell->formula).substr(older.size());
+    if (rate.empty() || rate.find_first_not_of("0123456789.") != std::string_view::npos) return;
+    const std::string current = common::Consumption_Tax_Row_Formula(amount);
+    if (cell->formula != current) Check(sheet.Set_Formula(row, 10, current));
+}
+
+void Tax_Notes_Bring_Up(workbook::Sheet& sheet) {
+    constexpr std::string_view head = "（消費税は", tail = "％）";
+    const std::string current =
+        std::string(head) + common::Consumption_Tax_Percent_Text() + std::string(tail);
+    std::vector<workbook::Cell_Pos> notes;
+    for (const auto& [row, cells] : sheet.Rows())
+        for (const auto& [col, cell] : cells.cells) {
+            if (cell.Has_Formula() || cell.value.kind != workbook::Value::Kind::Text) continue;
+            const std::string& text = cell.value.text;
+            if (!text.starts_with(head) || !text.ends_with(tail) || text == current) continue;
+            const std::string_view percent =
+                std::string_view(text).substr(head.size(), text.size() - head.size() - tail.size());
+            if (!percent.empty() && percent.find_first_not_of("0123456789") == std::string_view::npos)
+                notes.push_back({row, col});
+        }
+    for (const workbook::Cell_Pos& at : notes) Check(sheet.Set_Text(at.row, at.col, current));
 }
 
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "common/consumption_tax.h"
 #include "common/numbers.h"
 #include "editor/model/closing_lines.h"
 #include "editor/model/editor_utils.h"
@@ -553,7 +554,7 @@ Recalc_Report Estimate_Recalc(Estimate_Model& model, nimboCalc& calc, std::int16
         model.Net_Total =
             To_Whole(static_cast<double>(model.Grand_Total) - static_cast<double>(model.Adjustment), "改計");
         report.txtAKin = Amount_Text(model.Net_Total);
-        const double tax = static_cast<double>(model.Net_Total) * 0.05;
+        const double tax = common::Consumption_Tax(static_cast<double>(model.Net_Total));
         report.txtGZei = Amount_Text(tax);
         report.txtGKei = Amount_Text(tax + static_cast<double>(model.Net_Total));
         model.Totals_Valid = true;

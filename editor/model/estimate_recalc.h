@@ -19,7 +19,7 @@ struct Recalc_Report {
     std::string txtGKin;         // grand total
     std::string txtMkin;         // adjustment
     std::string txtAKin;         // net total
-    std::string txtGZei;         // consumption tax, 5 % of the net total
+    std::string txtGZei;         // consumption tax on the net total
     std::string txtGKei;         // net total with tax
     std::int32_t Grid_Line = 0;  // current line of the summary grid: the last table's
     std::int32_t Statement_Page = 0;

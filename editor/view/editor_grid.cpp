@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/consumption_tax.h"
 #include "common/file_report.h"
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
@@ -51,7 +52,7 @@ std::int32_t Key_Number(const std::vector<std::string>& parts, std::size_t index
 }
 
 Edit_Totals Edit_Totals_Of(double grand_total) {
-    const double tax = grand_total * 0.05;
+    const double tax = common::Consumption_Tax(grand_total);
     return {Amount_Box_Text(grand_total), Amount_Box_Text(tax), Amount_Box_Text(tax + grand_total)};
 }
 

@@ -51,7 +51,7 @@ std::vector<std::string> Key_Parts(std::string_view key);
 // A key part read as a number and taken to the nearest whole number (0 when it is none).
 std::int32_t Key_Number(const std::vector<std::string>& parts, std::size_t index);
 
-// The three amount boxes under an editor grid: the grand total, 5 % of it and both together.
+// The three amount boxes under an editor grid: the grand total, its consumption tax and both together.
 struct Edit_Totals {
     std::string txtGKin, txtGZei, txtGKei;
     bool operator==(const Edit_Totals&) const = default;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/consumption_tax.h"
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/item_amount.h"
@@ -114,7 +115,7 @@ Header_Texts Build_Header(Estimate_Model& model) {
     h.txtGKin = Amount_Box_Text(static_cast<double>(model.Grand_Total));
     h.txtMkin = Amount_Box_Text(static_cast<double>(model.Adjustment));
     h.txtAKin = Amount_Box_Text(static_cast<double>(model.Net_Total));
-    const double tax = static_cast<double>(model.Net_Total) * 0.05;
+    const double tax = common::Consumption_Tax(static_cast<double>(model.Net_Total));
     h.txtGZei = Amount_Box_Text(tax);
     h.txtGKei = Amount_Box_Text(tax + static_cast<double>(model.Net_Total));
     return h;

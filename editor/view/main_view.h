@@ -48,7 +48,7 @@ struct Header_Texts {
     std::string txtGGai;                             // summary
     std::string txtGTei;                             // submitted to
     std::string Period_From, Period_To, Issue_Date;  // "yyyy/mm/dd" or "" (no date)
-    std::string txtGZei;                             // consumption tax, 5 % of the net total
+    std::string txtGZei;                             // consumption tax on the net total
     std::string txtGKei;                             // net total with tax
     bool operator==(const Header_Texts&) const = default;
 };

@@ -465,4 +465,9 @@ Item_Written Calc_Item_Write(Global_Block& g) {
     return {ok, entry.amount};
 }
 
+Item_Written Closing_Item_Write(Global_Block& g) {
+    g.Calc_Item.Value_16 = g.Calc_Item.Base_Qty;
+    return Calc_Item_Write(g);
+}
+
 }  // namespace valkaro::calc

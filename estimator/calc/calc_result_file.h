@@ -79,4 +79,10 @@ struct Item_Written {
 // that was not written to the item's totals.
 Item_Written Calc_Item_Write(Global_Block& g);
 
+// Appends a closing or lump entry (a row's "$T000" entry: an overhead, direct-expense or material block, a
+// travel, safety or printing cost, an extra named item; or a travel lump sum written as an item) as
+// Calc_Item_Write does. Its own quantity, field 16, is its Base_Qty, the figure its generator handed over (0
+// for a block): never the quantity the entry before left in Calc_Item, whichever entry that was.
+Item_Written Closing_Item_Write(Global_Block& g);
+
 }  // namespace valkaro::calc

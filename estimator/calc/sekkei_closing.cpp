@@ -25,7 +25,7 @@ void One_Line_Write(Global_Block& g, const std::string& name, const std::string&
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Breakdown_Count = 0;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Item_Labour_Total = Calc_Item_Write(g).written ? amount : 0;
+    g.Running_Totals.Item_Labour_Total = Closing_Item_Write(g).written ? amount : 0;
 }
 
 void Overhead_Write(Global_Block& g, double d, double r3) {
@@ -40,7 +40,7 @@ void Overhead_Write(Global_Block& g, double d, double r3) {
     g.Line_Block.Breakdown_Count = 0;
     g.Line_Block.Value_51 = d;
     g.Line_Block.Line_Count = static_cast<std::int16_t>(n);
-    Calc_Item_Write(g);
+    Closing_Item_Write(g);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void Sekkei_Keihi_Write(Global_Block& g) {
     g.Line_Block.Breakdown_Count = 0;
     g.Line_Block.Value_51 = g.Line_Block.Amount[1];
     g.Line_Block.Line_Count = static_cast<std::int16_t>(n);
-    Calc_Item_Write(g);
+    Closing_Item_Write(g);
 }
 
 void Sekkei_Total_Write(Global_Block& g) {

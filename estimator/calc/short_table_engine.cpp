@@ -230,7 +230,7 @@ void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_perc
         b.Line_Count = 3;
     }
     b.Value_51 = b.Amount[1];
-    Calc_Item_Write(g);
+    Closing_Item_Write(g);
 }
 
 void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_total) {
@@ -241,7 +241,7 @@ void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_tota
     Set_Line(g, 1, name, name, 1, "式", price, amount, "");
     b.Value_51 = amount;
     b.Line_Count = 1;
-    const Item_Written entry = Calc_Item_Write(g);
+    const Item_Written entry = Closing_Item_Write(g);
     if (group_total) *group_total += entry.amount;
     g.Running_Totals.Item_Labour_Total = entry.written ? amount : 0;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/consumption_tax.h"
 #include "platform/workbook/template_description.h"
 #include "platform/workbook/xlsx.h"
 
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path output = argv[1];
     std::vector<std::filesystem::path> sources(argv + 2, argv + argc);
-    workbook::Description_Result built = workbook::Build_From_Description_Files(sources);
+    // What the templates name rather than write: the consumption tax, whose rate the code holds once.
+    const workbook::Description_Values values{{"TAX_RATE", common::Consumption_Tax_Formula_Rate()},
+                                              {"TAX_PERCENT", common::Consumption_Tax_Percent_Text()}};
+    workbook::Description_Result built = workbook::Build_From_Description_Files(sources, values);
     if (!built.ok()) {
         std::fprintf(stderr, "%s\n", built.message.c_str());
         return 1;

@@ -277,7 +277,8 @@ void Apply(Style& s, const Prop& p, const Range& range, int row, int col) {
 
 class Builder {
   public:
-    Builder() : book_(std::make_unique<Workbook>()) {}
+    explicit Builder(const Description_Values& values)
+        : book_(std::make_unique<Workbook>()), values_(values) {}
 
     void Line(const std::vector<Token>& t, std::string_view line) {
         const std::string& key = t[0].text;
@@ -525,8 +526,10 @@ class Builder {
         Check_Size(range, t[1]);
         const Token& value = t[2];
         if (!value.quoted && value.text.starts_with('=')) {
-            std::string_view formula = line.substr(value.offset);
-            while (!formula.empty() && Blank(formula.back())) formula.remove_suffix(1);
+            std::string_view written = line.substr(value.offset);
+            while (!written.empty() && Blank(written.back())) written.remove_suffix(1);
+            const std::string expanded = Expand(written);
+            const std::string_view formula = expanded;
             for (int r = range.first_row; r <= range.last_row; ++r)
                 for (int c = range.first_col; c <= range.last_col; ++c) {
                     int dr = r - range.first_row, dc = c - range.first_col;
@@ -543,7 +546,7 @@ class Builder {
         Arguments(t, 3, 3);
         for (int r = range.first_row; r <= range.last_row; ++r)
             for (int c = range.first_col; c <= range.last_col; ++c)
-                Check(value.quoted ? sheet.Set_Text(r, c, value.text)
+                Check(value.quoted ? sheet.Set_Text(r, c, Expand(value.text))
                                    : sheet.Set_Number(r, c, Number(value, -1e300, 1e300)),
                       value);
     }
@@ -617,7 +620,29 @@ class Builder {
         }
     }
 
+    // `text` with each ${NAME} replaced by the value the build gives NAME.
+    std::string Expand(std::string_view text) const {
+        std::string out;
+        std::size_t at = 0;
+        while (true) {
+            const std::size_t open = text.find("${", at);
+            if (open == std::string_view::npos) break;
+            const std::size_t close = text.find('}', open + 2);
+            if (close == std::string_view::npos) Fail("閉じる } がありません", text.substr(open));
+            const std::string_view name = text.substr(open + 2, close - open - 2);
+            const auto value = values_.find(name);
+            if (value == values_.end())
+                Fail("値の与えられていない名前です", text.substr(open, close - open + 1));
+            out.append(text.substr(at, open - at));
+            out += value->second;
+            at = close + 1;
+        }
+        out.append(text.substr(at));
+        return out;
+    }
+
     std::unique_ptr<Workbook> book_;
+    const Description_Values& values_;
     Sheet* sheet_ = nullptr;
     std::map<std::string, Props> styles_;
     std::string active_;
@@ -625,8 +650,9 @@ class Builder {
 
 }  // namespace
 
-Description_Result Build_From_Description(const std::vector<Description_Source>& sources) {
-    Builder builder;
+Description_Result Build_From_Description(const std::vector<Description_Source>& sources,
+                                          const Description_Values& values) {
+    Builder builder(values);
     std::string where = sources.empty() ? std::string("(なし)") : sources.back().name;
     try {
         for (const auto& source : sources) {
@@ -658,14 +684,15 @@ Description_Result Build_From_Description(const std::vector<Description_Source>&
     }
 }
 
-Description_Result Build_From_Description_Files(const std::vector<std::filesystem::path>& files) {
+Description_Result Build_From_Description_Files(const std::vector<std::filesystem::path>& files,
+                                                const Description_Values& values) {
     std::vector<Description_Source> sources;
     for (const auto& file : files) {
         common::Read_Result read = common::Read_File_Bytes(file);
         if (!read.ok) return Description_Result{nullptr, file.string() + ": " + read.message};
         sources.push_back({file.string(), std::move(read.text)});
     }
-    return Build_From_Description(sources);
+    return Build_From_Description(sources, values);
 }
 
 }  // namespace workbook

@@ -16,6 +16,8 @@
 //   cell REF VALUE             VALUE: a number (12.5), a "text", or a formula: everything from "=" to the
 //                              end of the line. On a range, every cell gets the value; a formula is filled
 //                              in with its relative references moved, as a selection filled at once.
+//                              In a text or a formula, ${NAME} stands for the value the build gives NAME
+//                              (Description_Values), so that a figure the code holds is written in one place.
 //   format RANGE PROPS...      properties laid over what the cells have
 //   merge RANGE [rows]         rows: each row of the range is merged on its own (B5:D7 rows is B5:D5,
 //                              B6:D6 and B7:D7)
@@ -39,6 +41,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,10 +64,15 @@ struct Description_Result {
     bool ok() const { return book != nullptr; }
 };
 
+// The values a build gives the names a description writes as ${NAME}; a name it does not give is an error.
+using Description_Values = std::map<std::string, std::string, std::less<>>;
+
 // Builds one workbook from the sources in order; sheets and named styles of one source carry on into the
 // next. The first error stops the build.
-Description_Result Build_From_Description(const std::vector<Description_Source>& sources);
+Description_Result Build_From_Description(const std::vector<Description_Source>& sources,
+                                          const Description_Values& values = {});
 // The same from files.
-Description_Result Build_From_Description_Files(const std::vector<std::filesystem::path>& files);
+Description_Result Build_From_Description_Files(const std::vector<std::filesystem::path>& files,
+                                                const Description_Values& values = {});
 
 }  // namespace workbook

@@ -384,7 +384,7 @@ TEST_F(Build_Fixture, SetUpByPrintOptionsAndTemplate) {
          {{"小　計", "=SUM(J14:J19)"},
           {"調整額", "1200"},
           {"改め計", "=SUM(J20-J21)"},
-          {"消費税", "=SUM(J22)*0.05"},
+          {"消費税", "=SUM(J22)*0.1"},
           {"合　計", "=SUM(J22:J23)"}},
          true},
         {"",
@@ -400,7 +400,7 @@ TEST_F(Build_Fixture, SetUpByPrintOptionsAndTemplate) {
          true,
          "=J20",
          {{"小　計", "=SUM(J14:J19)"},
-          {"消費税", "=SUM(J20)*0.05"},
+          {"消費税", "=SUM(J20)*0.1"},
           {"合　計", "=SUM(J20:J21)"},
           {"", ""},
           {"", ""}},
@@ -418,7 +418,7 @@ TEST_F(Build_Fixture, SetUpByPrintOptionsAndTemplate) {
          false,
          "=J20",
          {{"小　計", "=SUM(J14:J19)"},
-          {"消費税", "=SUM(J20)*0.05"},
+          {"消費税", "=SUM(J20)*0.1"},
           {"合　計", "=SUM(J20:J21)"},
           {"", ""},
           {"", ""}},
@@ -431,7 +431,7 @@ TEST_F(Build_Fixture, SetUpByPrintOptionsAndTemplate) {
          {{"小　計", "=SUM(J14:J19)"},
           {"調整額", "1200"},
           {"改め計", "=SUM(J20-J21)"},
-          {"消費税", "=SUM(J22)*0.05"},
+          {"消費税", "=SUM(J22)*0.1"},
           {"合　計", "=SUM(J22:J23)"}},
          true},
     };
@@ -713,8 +713,8 @@ TEST_F(Build_Fixture, CoverMarkersTakeTheirFormulasTextsAndFormats) {
     const Case cases[] = {
         {"★業務名", "=計算書!B5", nullptr, "○○地区測量業務"},
         {"★金額", "=計算書!B10", "\\\\#,##0;", nullptr},
-        {"★消費税", "=ROUND(計算書!B10 * 0.05,0)", "\\\\#,##0;", nullptr},
-        {"★合計", "=計算書!B10 + ROUND(計算書!B10 * 0.05,0)", "\\\\#,##0;", nullptr},
+        {"★消費税", "=ROUND(計算書!B10 * 0.1,0)", "\\\\#,##0;", nullptr},
+        {"★合計", "=計算書!B10 + ROUND(計算書!B10 * 0.1,0)", "\\\\#,##0;", nullptr},
         {"★位置", "○○市○○町地内", nullptr, "○○市○○町地内"},
         {"★業務概要", "基準点測量一式", nullptr, nullptr},
         {"★提出先", "○○市長", nullptr, nullptr},
@@ -741,9 +741,51 @@ TEST_F(Build_Fixture, CoverMarkersTakeTheirFormulasTextsAndFormats) {
     auto tax = Marker_Cell("★消費税");
     auto total = Marker_Cell("★合計");
     EXPECT_EQ(cover.Get_Value(amount.row, amount.col).number, 998800);
-    EXPECT_EQ(cover.Get_Value(tax.row, tax.col).number, 49940);
-    EXPECT_EQ(cover.Get_Value(total.row, total.col).number, 1048740);
+    EXPECT_EQ(cover.Get_Value(tax.row, tax.col).number, 99880);
+    EXPECT_EQ(cover.Get_Value(total.row, total.col).number, 1098680);
     EXPECT_FALSE(cover.Find("★"));
+}
+
+// A template of the days of another consumption tax rate (a user's "brevak.go" of those days) is built at the
+// rate in force: the tax row of its statement sheet and the notes of its covers are brought up; a tax formula
+// the estimator wrote in place of the rows' own stays theirs.
+TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
+    struct Case {
+        const char* what;
+        const char* flag;
+        const char* sheet;  // the statement sheet of the template
+        int row;            // its tax row
+        const char* older;  // the template's formula there
+        const char* built;  // 計算書's at the same place
+    };
+    const Case cases[] = {
+        {"the rows' own at 5 %", "", "新積算書横", 23, "=SUM(J22)*0.05", "=SUM(J22)*0.1"},
+        {"the rows' own at 8 %", "", "新積算書横", 23, "=SUM(J22)*0.08", "=SUM(J22)*0.1"},
+        {"the estimator's own", "", "新積算書横", 23, "=ROUNDDOWN(SUM(J22)*0.05,0)",
+         "=ROUNDDOWN(SUM(J22)*0.05,0)"},
+        {"the separate sheet's at 5 %", "F", "積算書Ｃ", 47, "=SUM(J46)*0.05", "=SUM(J46)*0.1"},
+    };
+    for (const Case& c : cases) {
+        auto read = workbook::Read_Xlsx_File(Shipped);
+        ASSERT_TRUE(read.ok());
+        ASSERT_TRUE(read.book->Find_Sheet(c.sheet)->Set_Formula(c.row, 10, c.older).ok) << c.what;
+        for (std::string_view name : Cover_Sheets) {
+            workbook::Sheet* cover = read.book->Find_Sheet(name);
+            if (const auto note = cover->Find("（消費税は"))
+                cover->Set_Text(note->row, note->col, "（消費税は5％）");
+        }
+        ASSERT_TRUE(workbook::Write_Xlsx_File(*read.book, folder.Path() / "brevak.org").ok);
+        ctx.Separate_Flag = c.flag;
+        for (const int type : {0, 1, 2}) {
+            settings.Opt_Cover_Type = static_cast<std::int16_t>(type);
+            ASSERT_TRUE(Workbook_Build(ctx, model, settings)) << c.what;
+            EXPECT_EQ(ctx.Statement().Get_Formula(c.row, 10), c.built) << c.what;
+            workbook::Sheet& cover = ctx.Sheet_Named("鑑");
+            const auto note = cover.Find("（消費税は");
+            ASSERT_TRUE(note) << c.what << " " << type;
+            EXPECT_EQ(cover.Get_Formula(note->row, note->col), "（消費税は10％）") << c.what << " " << type;
+        }
+    }
 }
 
 TEST_F(Build_Fixture, CoverWithTheSeparateSheetAndAMarkerTwice) {

@@ -82,7 +82,7 @@ TEST_F(Shipped_Template, BoundCellsHoldTheirFormulasLabelsOrNothing) {
         {"新積算書横", "B22", "改め計"},
         {"新積算書横", "J22", "=SUM(J20-J21)"},
         {"新積算書横", "B23", "消費税"},
-        {"新積算書横", "J23", "=SUM(J22)*0.05"},
+        {"新積算書横", "J23", "=SUM(J22)*0.1"},
         {"新積算書横", "B24", "合　計"},
         {"新積算書横", "J24", "=SUM(J22:J23)"},
         {"新積算書横", "J14", ""},
@@ -93,6 +93,7 @@ TEST_F(Shipped_Template, BoundCellsHoldTheirFormulasLabelsOrNothing) {
         {"積算書Ｃ", "J44", "=SUM(J14:J43)"},
         {"積算書Ｃ", "J45", ""},
         {"積算書Ｃ", "J46", "=SUM(J44-J45)"},
+        {"積算書Ｃ", "J47", "=SUM(J46)*0.1"},
         {"積算書Ｃ", "J48", "=SUM(J46:J47)"},
         // page blocks: captions in row 4, lines from row 5
         {"新内訳横", "A4", "名　　称"},
@@ -172,8 +173,8 @@ TEST_F(Shipped_Template, TemplateFormulasComputeTheStatementTotals) {
     sheet.Set_Number(21, 10, 1200);
     EXPECT_EQ(sheet.Get_Value(20, 10).number, 1200000);
     EXPECT_EQ(sheet.Get_Value(22, 10).number, 1198800);
-    EXPECT_EQ(sheet.Get_Value(23, 10).number, 59940);
-    EXPECT_EQ(sheet.Get_Value(24, 10).number, 1258740);
+    EXPECT_EQ(sheet.Get_Value(23, 10).number, 119880);
+    EXPECT_EQ(sheet.Get_Value(24, 10).number, 1318680);
     EXPECT_EQ(sheet.Get_Value(10, 2).number, 1198800);
     // The separate sheet totals its first block as the statement's closing lines price them.
     workbook::Sheet& separate = Sheet("内訳Ｃ");
@@ -259,6 +260,27 @@ TEST(Cover_Workbooks, HoldTheFiveCoversWithTheirMarkers) {
             for (std::string_view marker : editor_excel::Cover_Markers)
                 EXPECT_EQ(Cells_Holding(*sheet, marker), 1) << name << " " << cover << " " << marker;
         }
+    }
+}
+
+// The covers of the template and of both cover workbooks note the consumption tax at the rate in force,
+// 10 %: the three covers that note it, each once.
+TEST(Cover_Workbooks, NoteTheTaxRateInForce) {
+    std::vector<std::string_view> books{"brevak.org"};
+    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
+                 std::end(editor_excel::Cover_Book_Names));
+    for (std::string_view name : books) {
+        workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
+        ASSERT_TRUE(read.ok()) << name << ": " << read.message;
+        int notes = 0;
+        for (std::string_view cover : editor_excel::Cover_Sheets) {
+            workbook::Sheet* sheet = read.book->Find_Sheet(cover);
+            ASSERT_NE(sheet, nullptr) << name << " " << cover;
+            EXPECT_EQ(Cells_Holding(*sheet, "（消費税は"), Cells_Holding(*sheet, "（消費税は10％）"))
+                << name << " " << cover;
+            notes += Cells_Holding(*sheet, "（消費税は10％）");
+        }
+        EXPECT_EQ(notes, 3) << name;
     }
 }
 

@@ -163,11 +163,11 @@ struct Total_Case {
 
 TEST(MainView, HeaderTotalsTaxOnTheNetTotal) {
     const std::vector<Total_Case> cases = {
-        {10, 0, "¥10", "¥1", "¥11"},               // 0.5 rounds up
-        {12345, 0, "¥12,345", "¥617", "¥12,962"},  // the total from the unrounded sum
-        {1234567, 4567, "¥1,230,000", "¥61,500", "¥1,291,500"},
+        {5, 0, "¥5", "¥1", "¥6"},                    // 0.5 rounds up, and the total with it
+        {12345, 0, "¥12,345", "¥1,235", "¥13,580"},  // 10 %, not 5 %
+        {1234567, 4567, "¥1,230,000", "¥123,000", "¥1,353,000"},
         {0, 0, "¥0", "¥0", "¥0"},
-        {100, 300, "¥-200", "¥-10", "¥-210"},
+        {100, 300, "¥-200", "¥-20", "¥-220"},
     };
     for (const Total_Case& c : cases) {
         SCOPED_TRACE(c.grand);

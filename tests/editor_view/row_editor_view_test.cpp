@@ -376,8 +376,8 @@ TEST(RowEditView, KeysInTheBoxMoveTheCursorAsTheGridEditorsDo) {
 }
 
 TEST(RowEditView, TotalsUnderTheGrid) {
-    EXPECT_EQ(Edit_Totals_Of(1234567), (Edit_Totals{"\u00a51,234,567", "\u00a561,728", "\u00a51,296,295"}));
-    EXPECT_EQ(Edit_Totals_Of(1000000), (Edit_Totals{"\u00a51,000,000", "\u00a550,000", "\u00a51,050,000"}));
+    EXPECT_EQ(Edit_Totals_Of(1234567), (Edit_Totals{"\u00a51,234,567", "\u00a5123,457", "\u00a51,358,024"}));
+    EXPECT_EQ(Edit_Totals_Of(1000000), (Edit_Totals{"\u00a51,000,000", "\u00a5100,000", "\u00a51,100,000"}));
 }
 
 TEST(RowEditView, RowsWithALumpSheetOrNothingAreNotDrawn) {

@@ -216,6 +216,44 @@ TEST(BrevakGolden, NewLayoutFromADetailFile) {
     test_support::Expect_Golden(Dump(ctx.Statement()), Fixtures / "excel_output" / "detail_work_3.txt");
 }
 
+// A user's template of the 5 % days ("brevak.go") gives brevak's workbooks at the rate in force, in every
+// layout: the tax row of the new layout's statement and the note of the tax on each cover.
+TEST(BrevakGolden, ATemplateOfTheFivePercentDaysIsBuiltAtTheRateInForce) {
+    test_support::Temp_Folder folder;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    workbook::Read_Result older = workbook::Read_Xlsx_File(folder.Path() / "brevak.org");
+    ASSERT_TRUE(older.ok());
+    ASSERT_TRUE(older.book->Find_Sheet("新積算書横")->Set_Formula(23, 10, "=SUM(J22)*0.05").ok);
+    for (const char* cover : {"表書", "表書横", "新表書横"}) {
+        workbook::Sheet* sheet = older.book->Find_Sheet(cover);
+        const auto note = sheet->Find("（消費税は");
+        ASSERT_TRUE(note) << cover;
+        ASSERT_TRUE(sheet->Set_Text(note->row, note->col, "（消費税は5％）").ok);
+    }
+    ASSERT_TRUE(workbook::Write_Xlsx_File(*older.book, folder.Path() / "brevak.go").ok);
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "design_work.dat", Design_Work_File()).ok);
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "detail_work.dat", Detail_Work_File()).ok);
+    for (int layout : {1, 2, 3}) {
+        SCOPED_TRACE(layout);
+        editor_excel::Excel_Context ctx;
+        ctx.program_folder = folder.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = (folder.Path() / (layout == 3 ? "detail_work.dat" : "design_work.dat")).string();
+        state.Excel_Layout = layout;
+        const brevak::Build_12_Result built =
+            layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.detail;
+        // Layout 3 puts its cover above the statement, whose tax row is then 25 rows lower.
+        workbook::Sheet& cover = layout == 3 ? ctx.Statement() : *ctx.book->Find_Sheet(layout == 1 ? "表書" : "表書横");
+        const auto note = cover.Find("（消費税は");
+        ASSERT_TRUE(note);
+        EXPECT_EQ(cover.Get_Formula(note->row, note->col), "（消費税は10％）");
+        if (layout == 3) {
+            EXPECT_EQ(ctx.Statement().Get_Formula(48, 10), "=SUM(J47)*0.1");
+        }
+    }
+}
+
 // The program's full path on PATH, or empty.
 fs::path On_Path(const char* program) {
     const char* path = std::getenv("PATH");

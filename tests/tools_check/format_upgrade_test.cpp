@@ -83,7 +83,7 @@ TEST(Format_Upgrade, AdjustmentBlockFormulasLabelsAndValues) {
     EXPECT_EQ(s.Get_Formula(10, 2), "=J22");
     EXPECT_EQ(s.Get_Formula(20, 10), "=SUM(J14:J19)");
     EXPECT_EQ(s.Get_Formula(22, 10), "=SUM(J20-J21)");
-    EXPECT_EQ(s.Get_Formula(23, 10), "=SUM(J22)*0.05");
+    EXPECT_EQ(s.Get_Formula(23, 10), "=SUM(J22)*0.1");
     EXPECT_EQ(s.Get_Formula(24, 10), "=SUM(J22:J23)");
     const char* labels[] = {"小　計", "調整額", "改め計", "消費税", "合　計"};
     for (int row = 20; row <= 24; ++row) {
@@ -93,11 +93,11 @@ TEST(Format_Upgrade, AdjustmentBlockFormulasLabelsAndValues) {
     // Row 23 repeated in row 24 before the labels and formulas were written.
     EXPECT_EQ(s.Get_Formula(24, 3), "行23");
     EXPECT_EQ(s.Get_Formula(24, 5), "7");
-    // 1400+1500+...+1900 = 9900; less 100 = 9800; tax 490; total 10290; B10 the amount before tax.
+    // 1400+1500+...+1900 = 9900; less 100 = 9800; tax 980 (10 %); total 10780; B10 the amount before tax.
     EXPECT_EQ(s.Get_Value(20, 10).number, 9900);
     EXPECT_EQ(s.Get_Value(22, 10).number, 9800);
-    EXPECT_EQ(s.Get_Value(23, 10).number, 490);
-    EXPECT_EQ(s.Get_Value(24, 10).number, 10290);
+    EXPECT_EQ(s.Get_Value(23, 10).number, 980);
+    EXPECT_EQ(s.Get_Value(24, 10).number, 10780);
     EXPECT_EQ(s.Get_Value(10, 2).number, 9800);
 }
 

@@ -165,6 +165,23 @@ TEST(Template_Description, MergeRowsMergesEachRowOnItsOwn) {
               "t.txt:2: 余分な引数があります: 「rows」");
 }
 
+// ${NAME} in a text or a formula is the value the build gives NAME, in every cell of a range filled with it;
+// a formula filled over a range moves its references after the value is in. Other texts keep their "$".
+TEST(Template_Description, NamedValuesAreWhatTheBuildGives) {
+    const Description_Values values{{"RATE", "0.1"}, {"PERCENT", "10"}};
+    Description_Result built = Build_From_Description(
+        {{"t.txt",
+          "sheet S\ncell J23:J24 =SUM(J22)*${RATE}\ncell F24 \"（消費税は${PERCENT}％）\"\n"
+          "cell A1 \"$A$1 ${PERCENT}${PERCENT}\"\n"}},
+        values);
+    ASSERT_TRUE(built.ok()) << built.message;
+    const Sheet* s = built.book->Find_Sheet("S");
+    EXPECT_EQ(s->Get_Formula(23, 10), "=SUM(J22)*0.1");
+    EXPECT_EQ(s->Get_Formula(24, 10), "=SUM(J23)*0.1");
+    EXPECT_EQ(s->Get_Formula(24, 6), "（消費税は10％）");
+    EXPECT_EQ(s->Get_Formula(1, 1), "$A$1 1010");
+}
+
 struct Error_Case {
     const char* text;
     const char* message;  // the whole message of a one-source build named "t.txt"
@@ -194,6 +211,8 @@ TEST(Template_Description, ErrorsNameFileLineAndToken) {
         {"sheet S\nactive x\n", "t.txt:2: 余分な引数があります: 「x」"},
         {"# nothing\n", "t.txt: シートがひとつもありません"},
         {"sheet S\ncell A1 \"\xE6\x97\"\n", "t.txt:2: UTF-8 の文字ではありません (10 バイト目)"},
+        {"sheet S\ncell J23 =SUM(J22)*${RATE}\n", "t.txt:2: 値の与えられていない名前です: 「${RATE}」"},
+        {"sheet S\ncell A1 \"${RATE\"\n", "t.txt:2: 閉じる } がありません: 「${RATE」"},
     };
     for (const auto& c : cases) {
         Description_Result built = Build_From_Description({{"t.txt", c.text}});

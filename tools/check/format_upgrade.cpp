@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/consumption_tax.h"
 #include "common/file_io.h"
 #include "platform/workbook/xlsx.h"
 
@@ -77,13 +78,15 @@ workbook::Status Add_Adjustment_Rows(workbook::Workbook& book) {
     if (!status.ok) return status;
     struct Entry {
         int row, col;
-        std::string_view input;
+        std::string input;
     };
     // B10 is the amount before tax, as the cover's layout takes it: 改め計, not 改め計 plus its tax.
-    static constexpr Entry entries[] = {
-        {10, 2, "=J22"},          {20, 2, "小　計"}, {20, 10, "=SUM(J14:J19)"}, {21, 2, "調整額"},
-        {22, 2, "改め計"},        {22, 10, "=SUM(J20-J21)"}, {23, 2, "消費税"}, {23, 10, "=SUM(J22)*0.05"},
-        {24, 2, "合　計"},        {24, 10, "=SUM(J22:J23)"},
+    const Entry entries[] = {
+        {10, 2, "=J22"},           {20, 2, "小　計"},
+        {20, 10, "=SUM(J14:J19)"}, {21, 2, "調整額"},
+        {22, 2, "改め計"},         {22, 10, "=SUM(J20-J21)"},
+        {23, 2, "消費税"},         {23, 10, common::Consumption_Tax_Row_Formula("J22")},
+        {24, 2, "合　計"},         {24, 10, "=SUM(J22:J23)"},
     };
     for (const Entry& e : entries) {
         status = sheet->Set_Formula(e.row, e.col, e.input);

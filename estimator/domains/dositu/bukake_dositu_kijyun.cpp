@@ -457,14 +457,13 @@ double One_Line(Global_Block& g, std::string_view name, std::string_view unit, s
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, remark);
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    const calc::Item_Written entry = calc::Calc_Item_Write(g);
+    const calc::Item_Written entry = calc::Closing_Item_Write(g);
     g.Running_Totals.Soil_Total += entry.amount;
     return entry.written ? amount : 0;
 }
 
 void Print_Line(Global_Block& g, std::string_view name, double base, std::string_view rate,
                 std::string_view tail) {
-    g.Calc_Item.Value_16 = g.Calc_Item.Base_Qty;
     One_Line(
         g, name, "式",
         "\"直接調査費(" + common::Format_Comma_0(base) + ")×" + std::string(rate) + std::string(tail) + "\"");
@@ -562,7 +561,6 @@ void Dositu_Ryohi_Write(Global_Block& g) {
             subtotal += lb.Amount[static_cast<std::size_t>(lines)];
         }
         c.Base_Qty = 1;
-        c.Value_16 = 1;
         std::size_t pair = 15;
         for (std::size_t k = 4; k >= 1; --k) {
             if (!(g.Travel_Amount[k] > 0)) continue;
@@ -575,7 +573,7 @@ void Dositu_Ryohi_Write(Global_Block& g) {
     }
     lb.Value_51 = subtotal;
     lb.Line_Count = static_cast<std::int16_t>(lines);
-    g.Running_Totals.Soil_Total += calc::Calc_Item_Write(g).amount;
+    g.Running_Totals.Soil_Total += calc::Closing_Item_Write(g).amount;
 }
 
 void Dositu_Print_Write(Global_Block& g) {
@@ -611,7 +609,7 @@ void Dositu_Keihi_Write(Global_Block& g) {
     calc::Set_Line(g, 2, "諸経費", "諸経費", r * 100, "％", s, r * s, "");
     lb.Value_51 = lb.Amount[1];
     lb.Line_Count = 2;
-    calc::Calc_Item_Write(g);
+    calc::Closing_Item_Write(g);
 }
 
 void Dositu_Material_Write(Global_Block& g) {
@@ -627,7 +625,7 @@ void Dositu_Material_Write(Global_Block& g) {
     }
     lb.Value_51 = lb.Amount[1];
     lb.Line_Count = 2;
-    calc::Calc_Item_Write(g);
+    calc::Closing_Item_Write(g);
 }
 
 void Dositu_Total_Write(Global_Block& g) {
@@ -643,7 +641,7 @@ void Dositu_Total_Write(Global_Block& g) {
     calc::Set_Line(g, 3, "技術経費", "技術経費", r3, "％", base, r3 / 100 * base, "");
     lb.Value_51 = lb.Amount[1];
     lb.Line_Count = 3;
-    calc::Calc_Item_Write(g);
+    calc::Closing_Item_Write(g);
 }
 
 }  // namespace valkaro::dositu

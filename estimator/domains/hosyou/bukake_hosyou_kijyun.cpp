@@ -168,7 +168,7 @@ void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_r
     lb.Value_51 = lb.Amount[1];
     lb.Breakdown_Count = 0;
     lb.Line_Count = static_cast<std::int16_t>(n);
-    calc::Calc_Item_Write(g);
+    calc::Closing_Item_Write(g);
 }
 
 void Hosyou_Total_Write(Global_Block& g) {

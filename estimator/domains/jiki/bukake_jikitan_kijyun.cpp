@@ -657,7 +657,7 @@ void One_Line_Write(Global_Block& g, std::string_view name, std::string_view uni
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, "");
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    const calc::Item_Written entry = calc::Calc_Item_Write(g);
+    const calc::Item_Written entry = calc::Closing_Item_Write(g);
     if (into_total) g.Running_Totals.Magnetic_Total += entry.amount;
 }
 
@@ -716,7 +716,7 @@ void Jiki_Total_Write(Global_Block& g) {
     lb.Head_Count = 0;
     lb.Value_51 = lb.Amount[1];
     lb.Line_Count = 5;
-    calc::Calc_Item_Write(g);
+    calc::Closing_Item_Write(g);
 }
 
 }  // namespace valkaro::jiki

@@ -525,7 +525,6 @@ void Soku_Ryohi_Write(Global_Block& g) {
                            Floor_Cut(unit_price * crew), "");
         }
         ci.Base_Qty = 1;
-        ci.Value_16 = 1;
         int label = 15;
         for (int k = 4; k >= 2; --k) {
             if (!(g.Travel_Amount[k] > 0) || g.Travel_Crew[k] == 0) continue;
@@ -540,7 +539,7 @@ void Soku_Ryohi_Write(Global_Block& g) {
     lb.Value_51 = sum;
     lb.Line_Count = static_cast<std::int16_t>(n);
     // Counted apart as well: the safety cost leaves out the travel as the statement prints it.
-    const double amount = calc::Calc_Item_Write(g).amount;
+    const double amount = calc::Closing_Item_Write(g).amount;
     g.Running_Totals.Survey_Total += amount;
     g.Running_Totals.Survey_Travel_Total += amount;
 }
@@ -552,7 +551,7 @@ void Soku_Lump_Write(Global_Block& g) {
     calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += calc::Calc_Item_Write(g).amount;
+    g.Running_Totals.Survey_Total += calc::Closing_Item_Write(g).amount;
 }
 
 bool Soku_Anzen_Write(Global_Block& g) {
@@ -575,7 +574,7 @@ bool Soku_Anzen_Write(Global_Block& g) {
     g.Line_Block.Head_Count = 0;  // no breakdown, as the travel entry
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += calc::Calc_Item_Write(g).amount;
+    g.Running_Totals.Survey_Total += calc::Closing_Item_Write(g).amount;
     return true;
 }
 
