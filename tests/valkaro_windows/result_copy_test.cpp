@@ -24,7 +24,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "common/result_stamp.h"
+#include "estimator/result_owner/result_owner.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
@@ -37,6 +37,7 @@
 #include "support/font_cache_leaks.h"
 #include "support/freed_inode.h"
 #include "support/other_user.h"
+#include "support/own_result.h"
 #include "support/program_folder_calc.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
@@ -64,8 +65,8 @@ editor::Estimate_Model Statement_Of(const fs::path& file) {
 }
 
 // Valkaro's main window on a copy of the built program folder, with `editor` installed there as nimboEdit.
-// The programs it starts run offscreen with their messages on stderr, and keep their locks, sockets and the
-// notes of nimboEdit's results in a private folder of the test's own. The hand-off starts nimboEdit itself
+// The programs it starts run offscreen with their messages on stderr, and keep their locks and sockets in a
+// private folder of the test's own. The hand-off starts nimboEdit itself
 // (with the version it hands on in its environment); brevak, which a summary statement goes to, is only
 // noted.
 struct Valkaro_And_Editor {
@@ -131,8 +132,8 @@ struct Valkaro_And_Editor {
         End(save_to);
         Start();
     }
-    // The user logged out, or the machine restarted: the runtime folder is emptied (nimboEdit's notes, the
-    // locks and sockets go with it).
+    // The user logged out, or the machine restarted: the runtime folder is emptied (the locks and sockets go
+    // with it).
     void Log_Out() {
         for (const auto& entry : fs::directory_iterator(runtime.Path())) fs::remove_all(entry.path());
     }
@@ -298,8 +299,9 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
         ASSERT_FALSE(fs::exists(v.copy));
         v.Calculate();
         ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
-        ASSERT_TRUE(v.g->Project_Result_Version.exists);
+        ASSERT_TRUE(test_support::Project_Owns_Result(*v.w));
         const std::string calculated = test_support::Read_Bytes(v.result);
+        const common::File_Version calculated_version = common::Version_Of(v.result);
         if (c.type == Statement::Summary) {
             EXPECT_EQ(v.handed_to_brevak.size(), 1u);
             ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
@@ -311,7 +313,7 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
         EXPECT_FALSE(v.Editor_Running());
         EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
         const std::string written = test_support::Read_Bytes(v.result);
-        EXPECT_NE(common::Version_Of(v.result), v.g->Project_Result_Version);  // nimboEdit wrote it
+        EXPECT_NE(common::Version_Of(v.result), calculated_version);  // nimboEdit wrote it
         ASSERT_TRUE(fs::exists(v.copy));
         EXPECT_EQ(test_support::Read_Bytes(v.copy), written);
         EXPECT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, c.edited ? Typed_Adjustment : 0);
@@ -602,13 +604,13 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
         std::vector<QString> asked;
         if (c.asked == Asked::Edited_Since)
             asked.push_back(
-                QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy)));
         if (c.asked == Asked::As_Left)
             asked.push_back(
-                QString::fromStdString(valkaro::app::Own_Result_As_Left_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Own_Result_As_Left_Question(v.result, v.copy)));
         EXPECT_EQ(v.answers.asked, asked);
         // The project's own: the result kept, or its copy brought back.
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -660,7 +662,7 @@ TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
             }
         }
         ASSERT_EQ(common::Version_Of(soil).inode, let_go.inode);
-        const fs::path soil_copy = valkaro::calc::Result_Copy_Name(soil);
+        const fs::path soil_copy = valkaro::result_owner::Result_Copy_Name(soil);
         if (c.own_copy) test_support::Write_Bytes(soil_copy, soil_result);
         const std::string copy_before = test_support::Read_Bytes(soil_copy);
 
@@ -672,7 +674,7 @@ TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
         ASSERT_EQ(v.g->Project_Path, soil.string());
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.own_copy ? soil_result : magnetic_result);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own_copy);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own_copy);
         v.answers.files.push_back(QString::fromStdString(soil.string()));
         ASSERT_TRUE(v.w->File_new_save());
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), copy_before)
@@ -722,7 +724,7 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.files.push_back(QString::fromStdString(v.project.string()));
         v.w->File_open();
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -752,7 +754,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
 
         v.Open_File(survey);
         ASSERT_EQ(v.g->Project_Path, survey.string());
-        ASSERT_FALSE(v.g->Project_Result_Version.exists);
+        ASSERT_FALSE(test_support::Project_Owns_Result(*v.w));
         v.answers.messages.clear();
         if (by_hand) {
             const fs::path elsewhere = v.temp / "S.ork";
@@ -778,7 +780,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
         v.Open_File(p);
         ASSERT_EQ(v.g->Project_Path, p.string());
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
-        EXPECT_FALSE(v.g->Project_Result_Version.exists);
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
         if (by_hand) {
             EXPECT_EQ(
                 v.answers.warnings,
@@ -792,7 +794,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
         }
         ASSERT_TRUE(v.Save_As(p2));
-        EXPECT_FALSE(fs::exists(valkaro::calc::Result_Copy_Name(p2)))
+        EXPECT_FALSE(fs::exists(valkaro::result_owner::Result_Copy_Name(p2)))
             << "the magnetic estimate became its copy";
 
         // The magnetic project saved as P.ork once more takes its own copy back.
@@ -803,7 +805,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
         test_support::Write_Bytes(v.result, "ほかの業務の計算結果\r\n");
         v.answers.warnings.clear();
         v.Open_File(p);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(p_copy));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -814,10 +816,10 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
 // nimboEdit started by hand. Then its project file is touched (the same bytes, a new modification time), or
 // copied with its times kept and moved back over itself, as sync and backup tools do: it is that project
 // still, and opening it asks, truly, that its result was edited after it was closed; はい keeps the
-// adjustment. Written over with another project's contents, it is another project, and opening it asks
-// before its copy goes over the adjustment, naming the project whose adjustment it is and saying that its
-// file now holds another. (Known by its times, the project file was another, and its copy went over the
-// adjustment without a question.)
+// adjustment. Written over with another project's contents (the soil sample), it is another project, whose
+// entries do not take the magnetic copy beside them: nothing goes over the adjustment, and why the copy is not
+// taken is told. (Known by its times, the project file was another, and its copy went over the adjustment
+// without a question.)
 TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedItsTimes) {
     struct Case {
         const char* name;
@@ -848,18 +850,23 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         v.answers.asked.clear();
         v.answers.yes_no.push_back(true);
         v.Open_File(v.project);
-        const std::string p = "業務データ " + v.project.string();
-        const QString asked =
-            c.own
-                ? QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))
-                : Unsaved_Question(v.result, p, job, v.copy.string() + " で", Copy_Not_Brought_Back,
-                                   Copy_It(p + " には、そのあとでほかの業務が保存されているため、開いてもこの"
-                                               "計算結果は取り込まれません。",
-                                           v.result));
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{asked});
         EXPECT_EQ(adjustment(), 345679);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own);
-        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own);
+        if (c.own) {
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+            continue;
+        }
+        // The soil project's entries do not take the magnetic copy beside them: nothing goes over the
+        // adjustment, and why the copy is not taken is told.
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        ASSERT_EQ(v.answers.warnings.size(), 1u);
+        EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
+            v.copy.string() + " は、業務データ " + v.project.string() +
+            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の種類も"
+            "異なる計算結果です）。")))
+            << v.answers.warnings[0].toStdString();
     }
 }
 
@@ -926,7 +933,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
             Unsaved_Question(v.result, c_file, soil_job, v.copy.string() + " で", kept, Keep_In(c_file)));
         EXPECT_EQ(v.answers.asked, asked);
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.keep ? adjusted : magnetic);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.keep);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), !c.keep);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         if (c.toolbar && !c.keep) {
             EXPECT_TRUE(v.Editor_Listening());
@@ -938,7 +945,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
         v.answers.yes_no.push_back(true);
         v.Open_File(soil);
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, soil_copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy))});
         EXPECT_EQ(adjustment(), 345679);
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), soil_saved);
     }
@@ -1088,20 +1095,18 @@ TEST(ResultCopy, AResultChosenWithEditOpenAndEditedLeavesTheCopyAsItWasAndSaysWh
         false, "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）");
 }
 
-// Where no folder of the user's own can be had, nimboEdit notes nothing of what it writes over the project's
-// result, and Valkaro finds no notes to follow: a result of this user's put in its place since may be
-// nimboEdit's edit of it or another, which cannot be told. The save leaves the copy beside the project as it
-// was and says so, and why, naming the folders looked at and what stands in the way there (it used to say
-// that another calculation had replaced it). The project's result as its run left it is still copied.
-TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
+// Where no folder of the user's own can be had (for the locks and sockets of a session), whose the data
+// folder's result is is still told by the stamp beside it: the project's result as its run left it is
+// copied, and another program's bytes put in its place are not, the save saying why. (With no such folder,
+// nothing could tell nimboEdit's edits from another's file, and the save said so.)
+TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheStampStillTellsWhoseTheResultIs) {
     Valkaro_And_Editor v(NIMBO_EDIT);
     ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
     v.Calculate();
     ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     const std::string calculated = test_support::Read_Bytes(v.result);
     const test_support::No_Private_Folder none;
-    const std::string reason = valkaro::platform::Find_Private_Folder().reason;
-    ASSERT_NE(reason.find(none.in_temp.string()), std::string::npos) << reason;
+    ASSERT_FALSE(valkaro::platform::Find_Private_Folder().reason.empty());
     v.answers.messages.clear();
     ASSERT_TRUE(v.Save());
     EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
@@ -1113,11 +1118,10 @@ TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
     EXPECT_EQ(v.Notices(),
               std::vector<QString>{QString::fromStdString(
                   v.result.string() +
-                  " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
-                  "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
-                  "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
-                  "この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
-                  v.copy.string() + " は前のままです。\n" + reason)});
+                  " は、この業務を計算した（または前回の計算結果を戻した）あとでほかの計算結果（ほかの業務の計算"
+                  "や、Ｅｄｉｔで開いたファイルとその編集など）に置き換えられたため、この業務の計算結果としてコ"
+                  "ピーしませんでした。計算結果のコピー " +
+                  v.copy.string() + " は前のままです。")});
     EXPECT_EQ(v.answers.titles.back(), "データ保存");
     EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
 }
@@ -1170,7 +1174,7 @@ struct Two_Saved_Projects {
     }
 };
 
-// Asked `expected`, each question of the ledger's with はい as its default, answered so.
+// Asked `expected`, each question about a result saved nowhere with はい as its default, answered so.
 void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& expected) {
     EXPECT_EQ(v.answers.asked, expected);
     for (const QString& q : expected) {
@@ -1277,9 +1281,9 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     ASSERT_NO_FATAL_FAILURE(v.Open(type));
                     Expect_Asked_Keeping(
                         v,
-                        {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
                     EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-                    EXPECT_TRUE(v.g->Project_Result_Version.exists);
+                    EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
                     v.answers.asked.clear();
                     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
                     v.w->File_close();
@@ -1346,9 +1350,9 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::app::Edited_Opened_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }
@@ -1366,7 +1370,6 @@ TEST(ResultLedger, AnAdjustmentMadeBeforeTheSessionEndedIsAskedAboutTheNextDay) 
     ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
     const std::string adjusted = test_support::Read_Bytes(v.result);
     v.Log_Out();
-    ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
     v.Start();
 
     v.answers.yes_no.push_back(true);
@@ -1474,68 +1477,43 @@ TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
     v.answers.asked.clear();
     v.Calculate();
     EXPECT_EQ(v.answers.asked,
-              std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
+              std::vector<QString>{QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name))});
     EXPECT_NE(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
 }
 
-// What Valkaro keeps of the data folder's result removed, or damaged, while it was ended: the ledger of the
-// copies saved, or the stamp beside the result. An adjustment nimboEdit wrote there is still asked about
-// before Q's copy goes over it, naming its job name, and Return keeps it. With the ledger gone or damaged the
-// stamp still names P, which stands (opening it and saving keeps the adjustment), and a damaged ledger says
-// why it was not read; with the stamp damaged whose it is, and whether it was edited, cannot be known any more
-// (no project opened takes it back: a copy of the file keeps it), and the question says so and why. (The
+// The stamp beside the data folder's result removed, or damaged, while Valkaro was ended: an adjustment
+// nimboEdit wrote there is still asked about before Q's copy goes over it, naming its job name, and Return
+// keeps it. Whose it is, and whether it was edited, cannot be known any more (no project opened takes it
+// back: a copy of the file keeps it), and the question says so, and why where the stamp did not read. (The
 // question advised opening "that project" and saving it, which kept nothing.)
-TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
-    enum class Spoilt { Ledger_Missing, Ledger_Damaged, Stamp_Damaged };
-    const std::pair<Spoilt, const char*> spoilt_cases[] = {
-        {Spoilt::Ledger_Missing, "the ledger missing"},
-        {Spoilt::Ledger_Damaged, "the ledger damaged"},
-        {Spoilt::Stamp_Damaged, "the stamp damaged"},
-    };
-    for (const auto& [spoilt, name] : spoilt_cases) {
-        SCOPED_TRACE(name);
+TEST(ResultStamp, AMissingOrDamagedStampLosesNothingSilently) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "the stamp damaged" : "the stamp missing");
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         Two_Saved_Projects two{v, Statement::Summary};
         std::string adjusted;
         ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
         v.End(two.survey);
-        const fs::path ledger = valkaro::platform::Result_Ledger_File(v.folder);
-        const fs::path stamp = common::Result_Stamp_File(v.result);
-        ASSERT_TRUE(fs::exists(ledger));
+        const fs::path stamp = valkaro::result_owner::Result_Stamp_File(v.result);
         ASSERT_TRUE(fs::exists(stamp));
-        switch (spoilt) {
-            case Spoilt::Ledger_Missing:
-                fs::remove(ledger);
-                break;
-            case Spoilt::Ledger_Damaged:
-                test_support::Write_Bytes(ledger, "壊れた記録\r\n");
-                break;
-            case Spoilt::Stamp_Damaged:
-                test_support::Write_Bytes(stamp, "壊れた記録\r\n");
-                break;
-        }
+        if (damaged)
+            test_support::Write_Bytes(stamp, "壊れた記録\r\n");
+        else
+            fs::remove(stamp);
         v.Start();
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
-        QString asked;
-        if (spoilt == Spoilt::Stamp_Damaged) {
-            asked = QString::fromStdString(
-                v.result.string() + " は、ある業務（業務名「" + two.job +
-                "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
-                "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
-                Copy_Not_Brought_Back + "\nいいえ：" + two.soil_copy.string() +
-                " で置き換えます。この計算結果は失われます。\n\n" +
-                Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
-                "\n（" + stamp.string() +
-                " は計算結果の持ち主の記録として読めません。どの業務の計算結果か確かめられません。）");
-        } else {
-            asked = two.Asked_Over_P(two.soil_copy);
-            if (spoilt == Spoilt::Ledger_Damaged)
-                asked += QString::fromStdString("\n（" + ledger.string() +
-                                                " は計算結果の記録として読めません。ほかの名前で保存した計算"
-                                                "結果のコピーは確かめられません。）");
-        }
+        const QString asked = QString::fromStdString(
+            v.result.string() + " は、ある業務（業務名「" + two.job +
+            "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
+            "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
+            Copy_Not_Brought_Back + "\nいいえ：" + two.soil_copy.string() +
+            " で置き換えます。この計算結果は失われます。\n\n" +
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
+            (damaged ? "\n（" + stamp.string() +
+                           " は計算結果の持ち主の記録として読めません。どの業務の計算結果か確かめられません。）"
+                     : std::string()));
         Expect_Asked_Keeping(v, {asked});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
     }
@@ -1595,13 +1573,12 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             const std::string adjusted = test_support::Read_Bytes(v.result);
             ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
             v.Log_Out();
-            ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
-            v.Start();
+                    v.Start();
 
             // Return in the program's own box.
             const QString own = QString::fromStdString(
-                before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
-                                            : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
+                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1611,7 +1588,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             v.answers.questions_in_boxes = nullptr;
             EXPECT_EQ(v.answers.asked, std::vector<QString>{own});
             EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-            EXPECT_TRUE(v.g->Project_Result_Version.exists);
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
 
             // P's unsaved change: 閉じる asks to save it (キャンセル keeps all), and its saves keep it.
             v.answers.asked.clear();
@@ -1623,7 +1600,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
             EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
             ASSERT_TRUE(v.Save_As(p2));
-            EXPECT_EQ(test_support::Read_Bytes(valkaro::calc::Result_Copy_Name(p2)), adjusted);
+            EXPECT_EQ(test_support::Read_Bytes(valkaro::result_owner::Result_Copy_Name(p2)), adjusted);
 
             // Saved, it is asked about no more: neither as P2 is let go nor as P is opened again.
             v.answers.asked.clear();
@@ -1636,74 +1613,47 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
     }
 }
 
-// Where the user's state folder cannot be used (a valkaro folder there that others may enter, or a state path
-// that is a file), Valkaro says so once a run, as it starts, naming the folder and why, and keeps its record
-// of the copies saved where the session's end empties it. After a logout an adjustment made before it is still
-// asked about before a copy goes over it, as P's own by the stamp beside it, and Return keeps it. (The record
-// moved to the runtime folder without a word, and after the logout P's copy went over the adjustment unasked.)
-TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
-    struct Case {
-        const char* name;
-        // Makes the state folder unusable; why it is not used, naming it.
-        std::function<std::string(Valkaro_And_Editor& v)> spoil;
+// Nothing of the data folder's result is kept in the user's state folder: where it cannot be used (a valkaro
+// folder there that others may enter, or a state path that is a file), Valkaro says nothing of it as it
+// starts, and after a logout an adjustment made before it is still P's own by the stamp beside it, asked about
+// before P's copy goes over it, and Return keeps it. (Where the record of the copies saved could not outlast
+// the session, Valkaro told so at every start, and asked more after a logout.)
+TEST(ResultStamp, AStateFolderThatCannotBeUsedChangesNothing) {
+    const std::function<void(Valkaro_And_Editor&)> spoil[] = {
+        [](Valkaro_And_Editor& v) {
+            fs::create_directories(v.state / "valkaro");
+            ::chmod((v.state / "valkaro").c_str(), 0755);
+        },
+        [](Valkaro_And_Editor& v) {
+            const fs::path file = v.temp / "state";
+            test_support::Write_Bytes(file, "not a folder");
+            v.env.Set("XDG_STATE_HOME", file.string());
+        },
     };
-    const Case cases[] = {
-        {"a valkaro folder there that others may enter",
-         [](Valkaro_And_Editor& v) {
-             const fs::path folder = v.state / "valkaro";
-             ::chmod(folder.c_str(), 0755);
-             return folder.string() + " はほかのユーザーも入れるフォルダです（アクセス権 0755）。";
-         }},
-        {"a state path that is a file",
-         [](Valkaro_And_Editor& v) {
-             const fs::path file = v.temp / "state";
-             test_support::Write_Bytes(file, "not a folder");
-             v.env.Set("XDG_STATE_HOME", file.string());
-             return (file / "valkaro").string() + " を作れません（" + common::Error_Reason(ENOTDIR) + "）。";
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& make_unusable : spoil) {
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
-        const std::string why = c.spoil(v);
-        const QString told = QString::fromStdString(
-            "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" + why +
-            "\n記録はログアウトや再起動で消えるフォルダ " + v.runtime.Path().string() +
-            " に置きます。\nログアウトや再起動のあとは、業務データの横以外に保存した計算結果のコピーを確かめられない"
-            "ため、そのコピーと同じ計算結果でも、置き換える前に確認することがあります。");
-        // Valkaro started again, knowing nothing but what is on disk; what it said since, by title.
-        const auto start = [&] {
-            v.answers.titles.clear();
-            v.Start();
-        };
-        const auto expect_told_once = [&] {
-            QApplication::processEvents();
-            EXPECT_EQ(v.answers.warnings, std::vector<QString>{told});
-            const auto at = std::find(v.answers.messages.begin(), v.answers.messages.end(), told);
-            ASSERT_NE(at, v.answers.messages.end());
-            EXPECT_EQ(v.answers.titles[static_cast<std::size_t>(at - v.answers.messages.begin())],
-                      "計算結果の記録");
-        };
+        make_unusable(v);
         v.End({});
-        start();
-        expect_told_once();
+        v.Start();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         v.Calculate();
         ASSERT_TRUE(v.Save());
-        expect_told_once();
         v.End(v.project);
         ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
         const std::string adjusted = test_support::Read_Bytes(v.result);
         v.Log_Out();
-        start();
-        expect_told_once();
+        v.Start();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
     }
 }
 
@@ -1762,7 +1712,7 @@ TEST(ResultLedger, TheOpenProjectsOwnAdjustmentIsAskedAboutBeforeItsOwnCalculati
             else
                 v.w->Run_Menu_Item("Main_calc");
         };
-        const QString question = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g));
+        const QString question = QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name));
         if (!c.adjusted) {
             calculate(true);
             EXPECT_EQ(v.answers.asked, std::vector<QString>{"計算を開始します。"});
@@ -1867,8 +1817,8 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         } else {
             const QString own = QString::fromStdString(
-                c.before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
-                                              : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
+                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1878,7 +1828,7 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             v.answers.questions_in_boxes = nullptr;
         }
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
 
         // One question for the calculation, naming the adjustment as the open project's; いいえ keeps it.
         v.Install_Editor(NIMBO_EDIT);
@@ -1887,7 +1837,7 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
         v.answers.yes_no = {false};
         v.w->Run_Menu_Item("Main_calc");
         EXPECT_EQ(v.answers.asked,
-                  std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
+                  std::vector<QString>{QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name))});
         if (c.type == Statement::Detail) {
             ASSERT_TRUE(v.Editor_Listening());
         }
@@ -1959,7 +1909,7 @@ TEST(ResultStamp, AResultOfEntriesNeverSavedIsNotTakenBackAfterAKill) {
             ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
         }
         // P's own result is its copy brought back, or none.
-        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.edited && !c.toolbar);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), !c.edited && !c.toolbar);
         if (c.edited && !c.toolbar) {
             const std::string p = "業務データ " + v.project.string();
             Expect_Asked_Keeping(
@@ -2008,7 +1958,7 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(type));
         ASSERT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.w->File_close();
         v.answers.asked.clear();
@@ -2045,11 +1995,10 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
     }
 }
 
-// With a state folder that cannot be used, a result Valkaro never stamped stands in the data folder (one of
-// an earlier Valkaro, or copied there by hand) and P, never saved, is calculated: the question before the
-// calculation says that whether it was edited or saved cannot be told, not that nimboEdit edited it; Return
-// keeps it. In both types. (It was asked about as "edited in nimboEdit and saved nowhere", though nothing
-// had edited it.)
+// A result Valkaro never stamped stands in the data folder (one of an earlier Valkaro, or copied there by
+// hand) and P, never saved, is calculated: the question before the calculation says that whether it was
+// edited or saved cannot be told, not that nimboEdit edited it; Return keeps it. In both types. (It was asked
+// about as "edited in nimboEdit and saved nowhere", though nothing had edited it.)
 TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
     for (const Statement type : {Statement::Detail, Statement::Summary}) {
         SCOPED_TRACE(type == Statement::Detail ? "detail" : "summary");
@@ -2063,11 +2012,8 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
         }
         v.End({});
         // The result Valkaro never saw: what stands there, with nothing beside it that tells of it.
-        fs::remove(common::Result_Stamp_File(v.result));
+        fs::remove(valkaro::result_owner::Result_Stamp_File(v.result));
         const std::string standing = test_support::Read_Bytes(v.result);
-        const fs::path file = v.temp / "state";
-        test_support::Write_Bytes(file, "not a folder");
-        v.env.Set("XDG_STATE_HOME", file.string());
         v.Log_Out();
         v.Start();
         QApplication::processEvents();
@@ -2081,9 +2027,7 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
             "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
             "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
             Not_Calculated + "\nいいえ：" + Calculated_In_Its_Place + "置き換えます。この計算結果は失われます。\n\n" +
-            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
-            "\n（計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。ほかの名前で保存した計算"
-            "結果のコピーは確かめられません。）");
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result));
         v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
         v.answers.ok_cancel = {true};
         {

@@ -529,6 +529,7 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
     ASSERT_EQ(s.g->Project_Path, (data / "サンプル磁気探査.ork").string());
 
     ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(result, 345679));
+    const std::string edited = test_support::Read_Bytes(result);
     s.answers.asked.clear();
     s.answers.yes_no.push_back(true);
     s.answers.files.push_back(QString::fromStdString(project.string()));
