@@ -142,6 +142,11 @@ struct Valkaro_And_Editor {
     void Edit_Alone(const char* amount) {
         env.Set("VALKARO_TEST_ADJUSTMENT", amount);
         ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
+        ASSERT_NO_FATAL_FAILURE(Close_Editor_Alone());
+    }
+    // The nimboEdit that runs closed by its own window, not by Valkaro's editor check: it writes its statement
+    // as it closes.
+    void Close_Editor_Alone() {
         ASSERT_TRUE(Editor_Listening());
         ASSERT_TRUE(valkaro::platform::Window_Close("nimboedit", folder));
         QElapsedTimer waited;
@@ -197,10 +202,14 @@ struct Valkaro_And_Editor {
         answers.ok_cancel.clear();
         answers.yes_no.clear();
     }
-    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike.
+    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike. In
+    // the detail type the hand-off's nimboEdit is closed by the save's editor check once it has loaded.
     void Open_Calculate_Save(Statement type) {
         ASSERT_NO_FATAL_FAILURE(Open(type));
         Calculate();
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(Editor_Listening());
+        }
         ASSERT_TRUE(Save());
     }
     // ﾌｧｲﾙ→上書保存 onto the project's own file; true when saved.
@@ -2039,6 +2048,200 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
         EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
+}
+
+// The shipped magnetic sample (a file this version did not write) copied to a folder of its own as P.ork,
+// opened, calculated with nothing changed; nimboEdit adjusts the result (345,679) and saves while Valkaro
+// runs, and Valkaro is killed. Started again, P opened by the menu or the toolbar takes the adjustment back as
+// its unsaved change (no copy stands beside it to ask about): the calculation asks about it as P's own
+// adjustment, and 上書保存 puts it beside P. In both types. (The default rate the calculation stores into the
+// site-work conditions made P's entries count as changed since they were read: the stamp named P without
+// the digest of its entries, P took nothing back, its save left the adjustment out, and the next calculation
+// called it the result of entries P.ork never held.)
+TEST(ResultStamp, AProjectFileThisVersionDidNotWriteKeepsItsAdjustment) {
+    for (const Statement type : {Statement::Detail, Statement::Summary})
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            const fs::path own = v.data / "own", p = own / "P.ork", p_copy = own / "P.dat";
+            fs::create_directories(own);
+            fs::copy_file(v.project, p);
+            ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
+            v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+            v.Calculate();
+            if (type == Statement::Summary) {
+                ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+            }
+            ASSERT_NO_FATAL_FAILURE(v.Close_Editor_Alone());
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            v.End({});
+            v.Start();
+
+            if (toolbar) {
+                v.Open_File(p, true);
+                v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
+            }
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
+            // The calculation asks about P's own adjustment; いいえ hands it on as it stands.
+            v.Install_Editor(NIMBO_EDIT);
+            v.answers.ok_cancel = {true};
+            v.answers.yes_no = {false};
+            v.w->Run_Menu_Item("Main_calc");
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                           valkaro::result_owner::Own_Adjustment_Question(
+                                               v.result, v.g->Project_Header.Job_Name))});
+            if (type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            v.answers.files.push_back(QString::fromStdString(p.string()));
+            ASSERT_TRUE(v.w->File_save());
+            EXPECT_EQ(Statement_Of(p_copy).Statement_Head.Adjust_Amount, 345679);
+            EXPECT_EQ(test_support::Read_Bytes(p_copy), test_support::Read_Bytes(v.result));
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+}
+
+// A plain day, in both types, with or without a look in nimboEdit: P calculated and saved, Valkaro ended;
+// nimboEdit started by hand and closed without a change (it writes the statement back in its own form), or not
+// started; P opened by the menu asks nothing, and 閉じる asks nothing: one result is one result, whatever form a
+// program wrote it in. (In the summary type the copy beside P is the calculation's form of the result and the
+// look left nimboEdit's form in the data folder: opening P asked whether to keep "the result not edited in
+// nimboEdit", and P became unsaved for nothing.)
+TEST(ResultStamp, ALookInNimboEditIsNoEdit) {
+    for (const Statement type : {Statement::Summary, Statement::Detail})
+        for (const bool look : {true, false}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (look ? ", looked at" : ", not looked at"));
+            Valkaro_And_Editor v(NIMBO_EDIT);
+            ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(type));
+            v.End(v.project);
+            if (look) {
+                ASSERT_NO_FATAL_FAILURE(v.Edit_Alone(""));
+            }
+            v.Log_Out();
+            v.Start();
+            ASSERT_NO_FATAL_FAILURE(v.Open(type));
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
+            v.w->File_close();
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+}
+
+// The surveying sample saved as P.ork and calculated, saved (P.dat its result beside it); then the soil
+// sample's file (a file of an earlier version: it notes no copy) copied over P.ork, P.dat left beside it.
+// Opening P takes nothing of the surveying result: its job name and domains are not the soil entries', so it
+// is not P's copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
+// so that no later opening puts it back. By the menu and the toolbar. (P.ork took the surveying copy as its
+// own, and its save noted it as P's saved copy.)
+TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
+    for (const bool toolbar : {false, true}) {
+        SCOPED_TRACE(toolbar ? "by the toolbar" : "by the menu");
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        const fs::path p = v.data / "P.ork", p_copy = v.data / "P.dat", aside = v.data / "P（以前の計算結果）.dat";
+        fs::copy_file(v.data / "サンプル測量.ork", p);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+        v.Calculate();
+        v.answers.files.push_back(QString::fromStdString(p.string()));
+        ASSERT_TRUE(v.w->File_save());
+        const std::string surveying = test_support::Read_Bytes(p_copy);
+        v.End(p);
+        fs::copy_file(v.data / "サンプル地質.ork", p, fs::copy_options::overwrite_existing);
+        v.Start();
+
+        v.answers.messages.clear();
+        if (toolbar) {
+            v.Open_File(p, true);
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+            ASSERT_EQ(v.answers.warnings.size(), 1u);
+            EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
+                p_copy.string() + " は、業務データ " + p.string() +
+                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の"
+                "種類も異なる計算結果です）。")))
+                << v.answers.warnings[0].toStdString();
+        }
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+        v.answers.messages.clear();
+        v.answers.files.push_back(QString::fromStdString(p.string()));
+        ASSERT_TRUE(v.w->File_save());
+        EXPECT_FALSE(fs::exists(p_copy));
+        EXPECT_EQ(test_support::Read_Bytes(aside), surveying);
+        EXPECT_NE(test_support::Read_Bytes(p).find("RESULTCOPY:NONE"), std::string::npos);
+        // Opened again, P has no copy to take back: the data folder's result stays as it was.
+        const std::string standing = test_support::Read_Bytes(v.result);
+        v.w->File_close();
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+        EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+    }
+}
+
+// P (the magnetic sample) calculated, saved, Valkaro ended, the stamp beside the result kept aside; Q (the
+// soil sample) calculated, saved, ended, so the data folder holds Q's result, equal to Q's copy; the old stamp
+// put back, as a backup brings it back. The result is plainly not P's (another job name, other domains): the
+// menu's 開く of P asks about it as a result whose owner cannot be told, はい (Return) keeping it and P taking
+// nothing; the toolbar's asks nothing and takes nothing; 上書保存 leaves P's copy as it was. Both types. (Any
+// bytes the stamp did not list counted as an edit of the stamped project: the menu asked whether to keep
+// "this project's result edited in nimboEdit", the toolbar took it as P's, and 上書保存 made P.dat byte for
+// byte Q's.)
+TEST(ResultStamp, AStampThatDoesNotMatchTheResultClaimsNothing) {
+    for (const Statement type : {Statement::Summary, Statement::Detail})
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            Valkaro_And_Editor v(NIMBO_EDIT);
+            const fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
+            const fs::path stamp = valkaro::result_owner::Result_Stamp_File(v.result);
+            ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(type));
+            const std::string p_saved = test_support::Read_Bytes(v.copy);
+            v.End(v.project);
+            const std::string p_stamp = test_support::Read_Bytes(stamp);
+            v.Start();
+            ASSERT_NO_FATAL_FAILURE(v.Open(type, soil));
+            v.Calculate();
+            if (type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            v.answers.files.push_back(QString::fromStdString(soil.string()));
+            ASSERT_TRUE(v.w->File_save());
+            v.End(soil);
+            ASSERT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(soil_copy));
+            const std::string q_result = test_support::Read_Bytes(v.result);
+            test_support::Write_Bytes(stamp, p_stamp);
+            v.Start();
+
+            if (toolbar) {
+                v.Open_File(v.project, true);
+                EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            } else {
+                v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+                {
+                    const test_support::Return_On_Boxes boxes;
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                    ASSERT_EQ(boxes.Shown().size(), 1u);
+                    EXPECT_EQ(boxes.Shown()[0].pressed, QMessageBox::Yes);
+                    EXPECT_TRUE(boxes.Shown()[0].text.startsWith(QString::fromStdString(
+                        v.result.string() + " は、ある業務（業務名「サンプル地質")))
+                        << boxes.Shown()[0].text.toStdString();
+                }
+                v.answers.questions_in_boxes = nullptr;
+            }
+            EXPECT_EQ(test_support::Read_Bytes(v.result), q_result);
+            EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+            ASSERT_TRUE(v.Save());
+            EXPECT_EQ(test_support::Read_Bytes(v.copy), p_saved);
+            EXPECT_NE(test_support::Read_Bytes(v.copy), q_result);
+        }
 }
 
 }  // namespace
