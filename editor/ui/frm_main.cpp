@@ -516,7 +516,6 @@ bool frmMain::Read_Into_Session(const fs::path& path, const std::optional<common
         return false;
     }
     session_.Known_Versions.Note(path, version);
-    session_.Statement_Read(version);
     session_.Statement_Opened();
     if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
@@ -872,8 +871,6 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
     }
     session_.Known_Versions.Note(path, report.version);
     if (over_cut_file) cut.erase(cut_file);
-    if (const std::string unnoted = session_.Statement_Written(path, report.version); !unnoted.empty())
-        dialogs_.Warning(this, Q(unnoted), "保存エラー");
     if (!report.notice.empty()) dialogs_.Message(this, Q(report.notice), "保存");
     return Write_Outcome::Written;
 }

@@ -40,8 +40,6 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
     } catch (const std::system_error&) {
     }
     valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboEdit);
-    // What the statement is written in over the result file read is noted where Valkaro looks for it.
-    session->Result_Notes_File = valkaro::platform::Result_Notes_File(program_folder);
     editor::ui::frmMain main_window(*session, editor::ui::Standard_Editor_Dialogs(),
                                     editor::ui::Plugged_Windows(version), nullptr, std::move(early));
     if (!(held.valid() ? held.get() : lock.Acquire())) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "common/paths.h"
-#include "common/result_notes.h"
 #include "editor/model/closing_lines.h"
 #include "editor/view/result_file.h"
 
@@ -13,29 +12,6 @@ namespace editor {
 
 std::filesystem::path Editor_Session::Data_File() const {
     return common::Resolve_In(Program_Folder / "data", Result_File_Name);
-}
-
-std::string Editor_Session::Statement_Written(const std::filesystem::path& path,
-                                              const common::File_Version& written) {
-    std::error_code ec;
-    if (Result_Notes_File.empty() || !std::filesystem::equivalent(path, Data_File(), ec)) return {};
-    if (!Statement_Version.exists) {
-        // A statement of no file read: nothing it goes on from.
-        Statement_Version = written;
-        return {};
-    }
-    const common::Write_Result noted =
-        common::Note_Result_Written(Result_Notes_File, Statement_Version, written);
-    // Unnoted, the next write goes on from the version noted last, so that one note later mends the chain.
-    if (noted.ok) {
-        Statement_Version = written;
-        return {};
-    }
-    if (std::exchange(Unnoted_Told, true)) return {};
-    return path.string() +
-           " は保存しましたが、Valkaro が業務の計算結果として引き継ぐための記録を書き込めませんでした。\n" +
-           noted.message +
-           "\nこのまま Valkaro で業務データを保存しても、この計算結果は業務データの横にコピーされません。";
 }
 
 namespace {

@@ -44,14 +44,6 @@ struct Editor_Session {
     // Asked before a redraw of an editor window writes over such a file: true to replace it. Unset, or
     // false, the file stays as the other program left it and the edits stay in the editor.
     std::function<bool(const std::filesystem::path&)> Replace_Changed_File;
-    // Where the program notes the results it writes in place of those it read (common/result_notes), so
-    // that Valkaro knows its project's result in them; empty in a session of no program (nothing noted).
-    std::filesystem::path Result_Notes_File;
-    // The version of the file the statement shown was read from, or of the data folder's result file it was
-    // last written in and noted: what the next write there goes on from.
-    common::File_Version Statement_Version;
-    // Whether a note that could not be written was told in this run.
-    bool Unnoted_Told = false;
 
     // Why the last recalculation of the statement failed ("再計算できませんでした：…"); empty after one
     // that did not.
@@ -72,13 +64,6 @@ struct Editor_Session {
 
     // The data folder's result file, which closing always writes.
     std::filesystem::path Data_File() const;
-    // The statement was read from a file in `version`.
-    void Statement_Read(const common::File_Version& version) { Statement_Version = version; }
-    // The statement was written to `path` in `written`. When that is the data folder's result file, it is
-    // noted as written from Statement_Version, which is `written` from then on. What to tell when the note
-    // could not be written, the first time in this run (Valkaro then keeps the project's copy as it was);
-    // empty otherwise.
-    std::string Statement_Written(const std::filesystem::path& path, const common::File_Version& written);
     // Estimate_Recalc on the statement with the round mode in force; Work_Path is the data folder's file.
     // Recalc_Message follows its outcome.
     Recalc_Report Recalc();

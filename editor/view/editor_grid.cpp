@@ -71,15 +71,11 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
     } else {
         session.Known_Versions.Note(path, written.version);
         closing.notice = written.notice;
-        const std::string unnoted = session.Statement_Written(path, written.version);
         // The reader leaves the model as it was when it refuses the file.
         const Read_Report read = Estimate_File_Read(path, session.model);
         if (!read.ok) {
             closing.ok = false;
             closing.message = read.message + "\n" + common::Read_Detail_Text(read.detail);
-        } else if (!unnoted.empty()) {
-            closing.ok = false;
-            closing.message = unnoted;
         }
     }
     const Recalc_Report report = recalc ? recalc() : session.Recalc();

@@ -45,6 +45,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "estimator/result_owner/result_owner.h"
 #include "estimator/tables/forms/labour_table_editor.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/date_picker.h"
@@ -151,21 +152,11 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         w_.setWindowTitle(QString::fromStdString(Main_Caption(display_name, "", "")));
     }
     const calc::Generator_Table& Generators() override { return Valkaro_Generators(); }
-    std::filesystem::path Result_Notes_File() override {
-        return platform::Result_Notes_File(common::Program_Folder());
-    }
+    result_owner::Open_Project Result_Project(const Global_Block&) override { return w_.Result_Project(); }
+    void Project_Result_Put() override { w_.project_had_result_ = true; }
     bool Let_Own_Result_Go() override {
         return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
                Let_Go::Kept;
-    }
-    calc::Adjustment_Answer Ask_About_Adjustment(const std::filesystem::path& coming,
-                                                 const std::string& kept) override {
-        return w_.Ask_About_Adjustment(coming, kept, "委託計算");
-    }
-    bool Own_Result_Adjusted() override { return w_.Own_Result_Adjusted(); }
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened,
-                         bool calculated) override {
-        w_.Note_Result_Put(put, opened, calculated);
     }
 
   private:
@@ -192,7 +183,6 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
         return platform::Program_Start(program, args, environment);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
-    ledger_ = platform::Find_Result_Ledger(common::Program_Folder());
     read_wait_ = std::make_unique<calc::Read_Wait_Scope>(this);
     price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);
     app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
@@ -207,19 +197,6 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
             for (const std::string& warning : startup_warnings_)
                 text += (text.empty() ? "" : "\n\n") + warning;
             dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
-        });
-    }
-    // Where the ledger of the result copies saved cannot outlast the session, that is said once a run: the
-    // copies it knew are gone after a logout, and the questions it then asks come from that.
-    if (!ledger_.not_lasting.empty()) {
-        QTimer::singleShot(0, this, [this] {
-            dialogs_.Warning(this,
-                             QString::fromStdString(
-                                 ledger_.not_lasting +
-                                 "\nログアウトや再起動のあとは、業務データの横以外に保存した計算結果のコピーを"
-                                 "確かめられないため、そのコピーと同じ計算結果でも、置き換える前に確認する"
-                                 "ことがあります。"),
-                             "計算結果の記録");
         });
     }
     timer1_ = new QTimer(this);
@@ -661,7 +638,7 @@ void orsen_main::File_new() {
     });
     // The first save of the new project asks for a name, so the caption names no file either.
     g_.Project_Path.clear();
-    project_file_ = {};
+    Project_Started({});
     project_lock_.reset();  // the project file that was open is free for others again
     Set_Caption(g_.Project_Path);
     Tree_Check_Set();
@@ -698,7 +675,7 @@ void orsen_main::File_open() {
     Enable_Project_Commands(Open_Enabled_Menus());
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
-    Take_Own_Result_Back(true);
+    Settle_Result(result_owner::Command::Open);
     Show_Header_Form();
     Note_Unchanged();
 }
@@ -756,12 +733,18 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
     // The version before the reading: a file changed while it is read counts as changed since.
-    const Project_File_Seen was = std::exchange(project_file_, See_Project_File(file));
+    const result_owner::File_Seen was = project_file_;
+    const std::string was_key = project_key_;
+    const bool was_had_result = project_had_result_;
+    Project_Started(result_owner::See_File(file));
     const common::File_Version version = project_file_.identity.version;
     const Project_Read_Result r = read_into(g_);
     if (!r.ok()) {
         g_ = *keep;
+        // The project that was open stays, and its mark with it.
         project_file_ = was;
+        project_key_ = was_key;
+        project_had_result_ = was_had_result;
         Tree_Check_Set();
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
@@ -784,7 +767,7 @@ void orsen_main::Toolbar_Open() {
     auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
     if (!Read_Chosen_Project(*chosen)) return;
-    Take_Own_Result_Back(false);
+    Settle_Result(result_owner::Command::Open_Toolbar);
     Enable_Project_Commands(Open_Enabled_Menus());
     Menu_Action_Of("Data_gen_m")->setEnabled(true);
     Note_Unchanged();
@@ -877,7 +860,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         const std::filesystem::path name = chosen->toStdString();
         if (Hidden_Project_Name(name))
             dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
-        else if (Result_Copy_Clash(With_Project_Extension(name)))
+        else if (result_owner::Result_Copy_Clash(With_Project_Extension(name)))
             dialogs_.Warning(this,
                              "拡張子が「.dat」の名前では保存できません（計算結果のコピーが同じ名前になり、"
                              "データを上書きしてしまいます）。別の名前を入力してください。",
@@ -898,30 +881,27 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Declined;
     // What goes beside the project is worked out first: the project file notes it. A copy there stays the
     // project's only when the project is saved over its own file, as it was read or last saved here.
-    const bool own_file = Same_Project_File(project_file_, See_Project_File(file));
-    const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    const Result_Copy_Plan copy_plan =
-        Plan_Result_Copy(common::Data_Folder(), file, g_, notes,
-                         notes.empty() ? platform::Find_Private_Folder().reason : "", own_file);
+    const bool own_file = result_owner::Same_File_Seen(project_file_, result_owner::See_File(file));
+    const result_owner::Facts before = Result_Facts();
+    const result_owner::Copy_Plan copy_plan = result_owner::Plan_Copy(before, file, own_file);
     const std::string previous = g_.Project_Path;
-    const Result_Copy_Note previous_note = Copy_Note_Of(g_);
+    const result_owner::Result_Copy_Note previous_note = result_owner::Copy_Note_Of(g_);
     g_.Project_Path = target.string();
-    Set_Copy_Note(g_, copy_plan.note);
+    result_owner::Set_Copy_Note(g_, copy_plan.note);
     const common::Write_Result w = Project_Write(g_, taken ? *taken : *project_lock_);
     if (!w.ok) {
         g_.Project_Path = previous;
-        Set_Copy_Note(g_, previous_note);
+        result_owner::Set_Copy_Note(g_, previous_note);
         dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
     project_versions_.Note(file, w.version);
-    project_file_ = See_Project_File(file);
+    project_file_ = result_owner::See_File(file);
     // The result there is this project's as its file now stands, whatever becomes of the copy: a save that
     // ends before its copy leaves it the project's to take back.
-    if (calc::Project_Result_Now(g_, calc::Result_File_Path(), notes).standing ==
-        calc::Project_Result::Standing::Own)
-        Stamp_Own_Result_Saved();
+    if (result_owner::Is_Own(result_owner::Standing_Of(before)))
+        result_owner::Note_Saved(calc::Result_File_Path(), Result_Project());
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values || dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question),
@@ -929,11 +909,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    // Where no folder of the user's own can be had, nimboEdit noted nothing: the save says so, and why.
-    const Copy_Outcome c = Put_Result_Copy(copy_plan, file);
-    // Known as saved only once the copy stands: a save that ends between the project file and its copy
-    // leaves the result there an adjustment saved nowhere.
-    if (c.copied) common::Note_Copy_Saved(ledger_.file, Result_Copy_Name(file), copy_plan.bytes);
+    const result_owner::Copy_Outcome c = result_owner::Put_Result_Copy(copy_plan, file);
     // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
     // could write a file the save replaced cannot any more, or the result there is not the project's since it
     // was calculated (the copy beside it stays, and why).
@@ -943,7 +919,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         if (!said.empty()) notice += (notice.empty() ? "" : "\n") + said;
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
-                                        Result_Copy_Name(file).string() + " を保存できませんでした。\n";
+                                        result_owner::Result_Copy_Name(file).string() +
+                                        " を保存できませんでした。\n";
         dialogs_.Warning(this, QString::fromStdString(s.ok ? copy_failed + c.message : s.message),
                          "データ保存");
         if (!notice.empty()) dialogs_.Message(this, QString::fromStdString(notice), "データ保存");
@@ -968,8 +945,23 @@ std::string orsen_main::Project_Text_Shown() {
     return text;
 }
 
+result_owner::Open_Project orsen_main::Result_Project() {
+    return result_owner::Project_Of(g_, project_file_, Project_Text_Shown() != unchanged_text_, project_key_,
+                                    project_had_result_);
+}
+
+result_owner::Facts orsen_main::Result_Facts() {
+    return result_owner::Read_Facts(calc::Result_File_Path(), common::Program_Folder(), Result_Project());
+}
+
+void orsen_main::Project_Started(const result_owner::File_Seen& file) {
+    project_file_ = file;
+    project_key_ = result_owner::New_Project_Key();
+    project_had_result_ = false;
+}
+
 bool orsen_main::Result_Unsaved() {
-    return calc::Project_Result_Unsaved(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
+    return result_owner::Own_Result_Unsaved(Result_Facts());
 }
 
 orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
@@ -993,7 +985,7 @@ void orsen_main::Project_Going(Let_Go how) {
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
     // is open, or after Valkaro has ended: the stamp beside it says whose it is, so that opening this project
     // again does not put the older copy over it unasked, whichever answer let the project go.
-    Note_Result_Let_Go(how);
+    result_owner::Note_Let_Go(Result_Facts(), how == Let_Go::Discarded);
 }
 
 void orsen_main::Close_Project_Windows() {
@@ -1012,168 +1004,35 @@ void orsen_main::Close_Project_Windows() {
     }
 }
 
-void orsen_main::Take_Own_Result_Back(bool bring_back) {
-    const std::filesystem::path result = calc::Result_File_Path();
-    const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // Only the very file the stamp beside the result names, unchanged since, and still the one that was read;
-    // whatever ended meanwhile (Valkaro, the session), as the stamp tells.
-    bool edit_opened = false;
-    const bool same_file = common::Identity_Of(Project_File_Path(g_)) == project_file_.identity;
-    const Result_Taken_Back taken = same_file ? Take_Back_Own_Result(g_, project_file_, result, notes, edit_opened)
-                                              : Result_Taken_Back::None;
-    if (!bring_back) return;
-    if (g_.Project_Result_Version.exists) {
-        const auto copy = calc::Find_Earlier_Result(g_);
-        if (!copy) return;  // no copy to put over it
-        if (calc::Project_Result_Unsaved(g_, result, notes)) {
-            // A copy that would not be taken (another user's, behind a link not the owner's, a pipe) is no
-            // choice to offer: the result stays the project's own, and why the copy stays is told.
-            const calc::Earlier_Result_Read earlier = calc::Read_Earlier_Result(g_, *copy);
-            if (!earlier.ok) {
-                dialogs_.Warning(this, QString::fromStdString(earlier.message), "データ読込");
-                return;
-            }
-            // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
-            const QString question = QString::fromStdString(
-                taken != Result_Taken_Back::Edited_Since ? Own_Result_As_Left_Question(result, *copy)
-                : edit_opened                            ? Edited_Opened_Result_Question(result, *copy)
-                                                         : Newer_Own_Result_Question(result, *copy));
-            if (dialogs_.Yes_No(this, question, "データ読込", Dialogs::Default_Answer::Accept)) return;
-        }
-        // The copy is put in its place below; where that fails, the result stays the project's own.
-    } else if (const auto copy = calc::Find_Earlier_Result(g_);
-               copy && calc::Read_Earlier_Result(g_, *copy).ok &&
-               Ask_About_Adjustment(*copy, "開いた業務の計算結果のコピーは戻しません。", "データ読込") ==
-                   calc::Adjustment_Answer::Kept) {
-        return;
-    }
+void orsen_main::Settle_Result(result_owner::Command command) {
+    const result_owner::Facts facts = Result_Facts();
+    const result_owner::Answer answer = result_owner::Decide(facts, command);
+    result_owner::Step step = answer.step;
+    if (answer.question)
+        step = dialogs_.Yes_No(this, QString::fromStdString(answer.question->text), "データ読込",
+                               answer.question->default_answer)
+                   ? answer.question->yes
+                   : answer.question->no;
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
-    const Copy_Outcome back = Bring_Result_Back(g_);
-    if (back.copied) Note_Result_Put(g_.Project_Result_Version, {}, false);
-    if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
-    if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
-}
-
-std::optional<std::string> orsen_main::Adjustment_Question(const std::filesystem::path& coming,
-                                                           const std::string& kept) {
-    const std::filesystem::path result = calc::Result_File_Path();
-    const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // The open project's own result is one of its unsaved changes, asked about as those are.
-    if (calc::Project_Result_Now(g_, result, notes).standing == calc::Project_Result::Standing::Own)
-        return std::nullopt;
-    // The result file itself chosen: nothing goes over it.
-    std::error_code same;
-    if (!coming.empty() && std::filesystem::equivalent(coming, result, same)) return std::nullopt;
-    const auto unsaved = common::Unsaved_Result_Now(result, notes, ledger_.file, ledger_.not_lasting.empty());
-    if (!unsaved) return std::nullopt;
-    // The project file it belongs to, as it stands now: what the question advises must work there.
-    Owner_Project owner_project = Owner_Project::Unknown;
-    if (unsaved->owner && !unsaved->owner->project.path.empty()) {
-        const Project_File_Seen& named = unsaved->owner->project;
-        const Project_File_Seen now = See_Project_File(named.path);
-        owner_project = !named.digest                   ? Owner_Project::Entries_Unsaved
-                        : !now.identity.version.exists  ? Owner_Project::Gone
-                        : Same_Project_File(named, now) ? Owner_Project::Stands
-                                                        : Owner_Project::Saved_Over;
-    }
-    return Unsaved_Result_Question(result, *unsaved, calc::Result_Job_Name(result), coming, kept,
-                                   owner_project);
-}
-
-calc::Adjustment_Answer orsen_main::Ask_About_Adjustment(const std::filesystem::path& coming,
-                                                         const std::string& kept, const QString& title) {
-    const auto question = Adjustment_Question(coming, kept);
-    if (!question) return calc::Adjustment_Answer::None_Standing;
-    // はい keeps it: the answer that loses nothing.
-    return dialogs_.Yes_No(this, QString::fromStdString(*question), title, Dialogs::Default_Answer::Accept)
-               ? calc::Adjustment_Answer::Kept
-               : calc::Adjustment_Answer::Let_Go;
-}
-
-bool orsen_main::Own_Result_Adjusted() {
-    const std::filesystem::path result = calc::Result_File_Path();
-    const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    const calc::Project_Result own = calc::Project_Result_Now(g_, result, notes);
-    // Saved with the project: nothing would be lost.
-    if (own.standing != calc::Project_Result::Standing::Own ||
-        !calc::Project_Result_Unsaved(g_, result, notes))
-        return false;
-    // The calculation's own as it wrote it (nimboEdit may have written it back unchanged), as the stamp
-    // beside it tells, or saved elsewhere: a copy holds it. One that cannot be read, or that the stamp does not
-    // tell of, counts as adjusted: only the estimator's answer lets it go.
-    const common::Read_Result bytes =
-        common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
-    if (bytes.replaced) return false;
-    if (!bytes.ok) return true;
-    const common::Stamp_Read stamp = common::Read_Result_Stamp(result);
-    if (common::Saved_In_A_Copy(bytes.text, stamp, common::Read_Result_Ledger(ledger_.file))) return false;
-    const common::Stamp_Says says = common::What_Stamp_Says(stamp, own.version, bytes.text);
-    return says != common::Stamp_Says::Unedited && says != common::Stamp_Says::Given_Up;
-}
-
-void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened,
-                                 bool calculated) {
-    const std::filesystem::path result = calc::Result_File_Path();
-    // The result file itself opened is saved nowhere more than it was.
-    std::error_code same;
-    if (!opened.empty() && std::filesystem::equivalent(opened, result, same)) return;
-    // Unread, the mark its command left on the stamp stays: the stamp tells nothing of it.
-    const common::Read_Result bytes = common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &put);
-    if (!bytes.ok) return;
-    common::Result_Stamp stamp;
-    stamp.opened = opened;
-    if (opened.empty()) {
-        if (!g_.Project_Path.empty()) {
-            stamp.project = See_Project_File(Project_File_Path(g_));
-            // Calculated from entries changed since the file was read or saved, it is no result of what the
-            // file holds: once those entries are gone, the project does not take it back.
-            if (calculated &&
-                (Project_Text_Shown() != unchanged_text_ || !Same_Project_File(project_file_, stamp.project)))
-                stamp.project.digest.reset();
+    if (!answer.told.empty()) dialogs_.Warning(this, QString::fromStdString(answer.told), "データ読込");
+    switch (step) {
+        case result_owner::Step::Take_Back:
+            result_owner::Note_Taken_Back(calc::Result_File_Path(), facts.project);
+            project_had_result_ = true;
+            break;
+        case result_owner::Step::Put_Copy_Back: {
+            const result_owner::Copy_Put put = result_owner::Put_Copy_Back(facts);
+            if (!put.ok) {
+                dialogs_.Warning(this, QString::fromStdString(put.message), "データ読込");
+                break;
+            }
+            project_had_result_ = true;
+            if (!put.notice.empty()) dialogs_.Message(this, QString::fromStdString(put.notice), "データ読込");
+            break;
         }
-    } else if (const auto project =
-                   common::Find_Existing(std::filesystem::path(opened).replace_extension(".ork"))) {
-        // A project's result copy opened: the result is that project's.
-        stamp.project = See_Project_File(*project);
+        default:
+            break;
     }
-    // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
-    // nothing of it is lost either.
-    stamp.unedited.push_back(common::Digest_Of(bytes.text));
-    if (const std::optional<std::string> rewritten =
-            calc::Result_As_Editor_Writes_It(bytes.text, common::Program_Folder()))
-        stamp.unedited.push_back(common::Digest_Of(*rewritten));
-    // What cannot be stamped leaves the result untold: it is asked about before it goes, never lost unasked.
-    common::Write_Result_Stamp(result, stamp);
-}
-
-void orsen_main::Stamp_Own_Result_Saved() {
-    const std::filesystem::path result = calc::Result_File_Path();
-    const common::Stamp_Read read = common::Read_Result_Stamp(result);
-    // A stamp that told nothing of the result tells nothing of its bytes still: the project's all the same.
-    common::Result_Stamp stamp;
-    if (read.state == common::Stamp_Read::State::Read && !read.stamp.coming) stamp.unedited = read.stamp.unedited;
-    stamp.project = project_file_;
-    common::Write_Result_Stamp(result, stamp);
-}
-
-void orsen_main::Note_Result_Let_Go(Let_Go how) {
-    const std::filesystem::path result = calc::Result_File_Path();
-    const calc::Project_Result own = calc::Project_Result_Now(g_, result, calc_host_->Result_Notes_File());
-    if (own.standing != calc::Project_Result::Standing::Own) return;
-    common::Stamp_Read read = common::Read_Result_Stamp(result);
-    if (read.state != common::Stamp_Read::State::Read) return;
-    if (how == Let_Go::Discarded) {
-        const common::Read_Result given_up =
-            common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
-        if (!given_up.ok) return;
-        read.stamp.given_up = common::Given_Up_Result{own.version, common::Digest_Of(given_up.text)};
-    } else {
-        // Let go with nothing unsaved, the result is the project's as its file stands now (whatever wrote the
-        // file meanwhile), unless it was calculated from entries that file never held.
-        if (g_.Project_Path.empty() || !read.stamp.project.digest) return;
-        read.stamp.project = See_Project_File(Project_File_Path(g_));
-    }
-    common::Write_Result_Stamp(result, read.stamp);
 }
 
 void orsen_main::FIle_prp() {
@@ -1195,7 +1054,7 @@ void orsen_main::File_close() {
     if (how == Let_Go::Kept) return;
     Project_Going(how);
     // The file stays proposed to 上書保存, but what a save puts there is another project now.
-    project_file_ = {};
+    Project_Started({});
     Project_Clear(g_, {});
     Set_Caption("");
     nav_.Form_Close();
@@ -1228,7 +1087,7 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    Note_Result_Let_Go(how);
+    result_owner::Note_Let_Go(Result_Facts(), how == Let_Go::Discarded);
     e->accept();
 }
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "estimator/app/core/navigation.h"
-#include "estimator/app/core/results_let_go.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
@@ -27,6 +26,7 @@
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/global_block.h"
 #include "estimator/project/project_file.h"
+#include "estimator/result_owner/result_owner.h"
 #include "platform/process/process.h"
 
 class QMdiArea;
@@ -145,6 +145,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Key_Tick();
     void Set_Active_Check(std::function<bool()> active) { app_active_ = std::move(active); }
 
+    // The open project as the rule of the data folder's result sees it (its entries as the windows show them
+    // now), and what the files hold now for it.
+    result_owner::Open_Project Result_Project();
+    result_owner::Facts Result_Facts();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -196,36 +201,12 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // folder is stamped with its file as it stands, or as given up where the estimator discarded it.
     void Project_Going(Let_Go how);
     void Close_Project_Windows();
-    // After `path` was read as the open project: where the data folder holds its result (or what nimboEdit
-    // wrote over that since), as the stamp beside it tells whatever ended meanwhile, that is its own result
-    // again (Take_Back_Own_Result). When `bring_back`, the
-    // result copy beside the project is then put in place as opening does, but over such a result that
-    // differs from the copy only when the estimator says so.
-    void Take_Own_Result_Back(bool bring_back);
-    // The question before `coming` (a project's result copy, or a file chosen with Ｅｄｉｔで開く; empty: a
-    // calculation about to write its own result there) is put over the data folder's result, where that is
-    // an adjustment saved nowhere (common::Unsaved_Result_Now), named by whose it is and the job name its
-    // heading holds; nothing where none stands there. The open project's own result is not asked about here:
-    // it is an unsaved change of the project, asked about as one.
-    std::optional<std::string> Adjustment_Question(const std::filesystem::path& coming,
-                                                   const std::string& kept);
-    // Asks that question (`title`), はい keeping the adjustment: `kept` says what is not done then.
-    calc::Adjustment_Answer Ask_About_Adjustment(const std::filesystem::path& coming, const std::string& kept,
-                                                 const QString& title);
-    // Whether the open project's own result holds an adjustment saved nowhere
-    // (Calc_Host::Own_Result_Adjusted).
-    bool Own_Result_Adjusted();
-    // The data folder's result put in place by a command in version `put` (Calc_Host::Note_Result_Put):
-    // stamped beside it as it stands (common/result_stamp), the open project's (`calculated` from the
-    // entries its file holds, or from entries not saved), or the file Ｅｄｉｔで開く copied (`opened`) and the
-    // project whose copy it is.
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened, bool calculated);
-    // The open project's own result saved with its file: the stamp beside it names the file as it now stands.
-    void Stamp_Own_Result_Saved();
-    // The open project's own result as the project is let go (another opened, new, closed, the program
-    // ended): given up by 変更を破棄, its stamp says so of the result as it stands; else the stamp names the
-    // project file as it stands.
-    void Note_Result_Let_Go(Let_Go how);
+    // A project started (read from `file`, made new, closed): its file as read, and a mark of its own.
+    void Project_Started(const result_owner::File_Seen& file);
+    // After the open project was read (by `command`, the menu's 開く or the toolbar's): what the rule says of
+    // the data folder's result, carried out: taken back as the project's own, its copy put back, or left, as
+    // the estimator answers the question it asks.
+    void Settle_Result(result_owner::Command command);
 
     Global_Block& g_;
     Dialogs& dialogs_;
@@ -264,14 +245,14 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
-    // This user's ledger of the result copies saved (common/result_ledger), found once a run: empty where
-    // there is no folder of the user's own. Not lasting, the session's end takes it with it, and the start
-    // says so once.
-    platform::Result_Ledger_Place ledger_;
     // The open project's file as it was read or last saved here (what it held, and where): a result let go
     // goes back to that very project alone, and a save over that file keeps the copy it was saved with.
     // None for a project not saved yet.
-    Project_File_Seen project_file_;
+    result_owner::File_Seen project_file_;
+    // The mark this run gives the open project (result_owner::New_Project_Key), which the stamp of a result
+    // it puts there carries; and whether it put one there or took one back since it was started.
+    std::string project_key_ = result_owner::New_Project_Key();
+    bool project_had_result_ = false;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

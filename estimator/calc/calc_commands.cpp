@@ -7,20 +7,19 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "common/result_ledger.h"
-#include "common/result_notes.h"
 #include "common/seq_file.h"
 #include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/project/project_file.h"
-#include "estimator/project/result_copy_note.h"
+#include "estimator/result_owner/result_owner.h"
 
 namespace valkaro::calc {
 
 namespace {
 
 constexpr const char* Calc_Title = "委託計算";
-constexpr const char* Earlier_Result_Not_Put = "前回の計算結果をデータフォルダに戻せませんでした。\n";
+
+namespace owner = result_owner;
 
 std::string Display_Name() {
     const auto path = common::Find_Existing(common::Data_Folder() / "orsensettei.ini");
@@ -32,46 +31,11 @@ std::string Display_Name() {
     return in.Read_String().value_or("");
 }
 
-// The first link on the way from `path` to its file, or the file itself, that is not `owner`'s; nothing
-// when each is (or nothing stands there, or the links go round: the reading then says why).
-struct Not_Owned {
-    std::filesystem::path path;
-    uid_t owner = 0;
-    bool link = false;
-};
-std::optional<Not_Owned> Not_Owned_By(const std::filesystem::path& path, uid_t owner) {
-    std::filesystem::path current = path;
-    for (int followed = 0; followed <= 40; ++followed) {
-        struct stat seen {};
-        if (::lstat(current.c_str(), &seen) != 0) return std::nullopt;
-        if (seen.st_uid != owner) return Not_Owned{current, seen.st_uid, S_ISLNK(seen.st_mode)};
-        if (!S_ISLNK(seen.st_mode)) return std::nullopt;
-        std::error_code ec;
-        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
-        if (ec) return std::nullopt;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return std::nullopt;
-}
-
-// Why a copy beside the project file is not the one it was saved with (Is_Saved_Copy).
-std::string Not_Saved_Copy_Message(const std::filesystem::path& copy, const std::filesystem::path& project,
-                                   const Result_Copy_Note& note) {
-    const std::string why = note.kind == Result_Copy_Note::Kind::No_Copy
-                                ? "は計算結果のコピーなしで保存されています"
-                                : "を保存したときの計算結果のコピーとは内容が異なります";
-    return copy.string() + " は、業務データ " + project.string() +
-           " といっしょに保存された計算結果のコピーではありません（業務データ" + why +
-           "）。ほかの業務のコピーか、あとから置かれたファイルのため、この業務の前回の計算結果として取り込"
-           "み" +
-           "ませんでした。";
-}
-
 // Copies `from` over the result file; the version put in place, or nothing after telling why it failed.
 std::optional<common::File_Version> Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
     std::error_code ec;
     if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return common::Version_Of(from);
-    common::Mark_Result_Coming(Result_File_Path());
+    owner::Mark_Result_Coming(Result_File_Path());
     const common::Write_Result w = common::Copy_File_Whole(from, Result_File_Path());
     if (!w.ok) {
         host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
@@ -97,16 +61,16 @@ void Hand_Off(Global_Block& g, Command_Host& host, const common::File_Version& h
     Program_Start(g, host, &handed);
 }
 
-// Whether the data folder's result file is the project's own now (Project_Result_Now).
-Project_Result Own_Result_Now(const Global_Block& g, Command_Host& host) {
-    return Project_Result_Now(g, Result_File_Path(), host.Result_Notes_File());
+// What the data folder's result is now, for the open project as the host has it.
+owner::Facts Facts_Now(const Global_Block& g, Command_Host& host) {
+    return owner::Read_Facts(Result_File_Path(), common::Program_Folder(), host.Result_Project(g));
 }
 
-// Hands the project's own result on, as it stands now (nimboEdit may have written it over since). What is not
-// the project's is handed no version, which no file is: Hand_Off refuses it as a result replaced since.
+// Hands the project's own result on as it stands (nimboEdit may have written it over since). What is not the
+// project's is handed no version, which no file is: Hand_Off refuses it as a result replaced since.
 void Hand_Off_Own_Result(Global_Block& g, Command_Host& host) {
-    const Project_Result own = Own_Result_Now(g, host);
-    Hand_Off(g, host, own.standing == Project_Result::Standing::Own ? own.version : common::File_Version{});
+    const owner::Facts now = Facts_Now(g, host);
+    Hand_Off(g, host, owner::Is_Own(owner::Standing_Of(now)) ? now.version : common::File_Version{});
 }
 
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
@@ -116,6 +80,9 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
     // What an editor shows and has not written is no table the run reads.
     const std::vector<std::string> unwritten = host.Unwritten_Tables();
+    // The entries as the calculation takes them: what the run itself stores into them (a default rate it
+    // fills in) is no change of the estimator's.
+    const owner::Open_Project project = host.Result_Project(g);
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
     if (!run.price_damage.empty()) {
@@ -130,7 +97,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
             run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message;
         // The earlier result is shown only when it is this project's: in a data folder others write, what
         // stands there may be another user's project (or their link, a pipe, a folder).
-        if (Own_Result_Now(g, host).standing == Project_Result::Standing::Own) {
+        if (owner::Is_Own(owner::Standing_Of(Facts_Now(g, host)))) {
             host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" + why, Calc_Title);
             return true;
         }
@@ -139,7 +106,9 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
                      Calc_Title);
         return false;
     }
-    host.Note_Result_Put(g.Project_Result_Version, {}, true);
+    owner::Note_Put(Result_File_Path(), common::Program_Folder(), project, owner::Put::Calculated,
+                    run.result_version);
+    host.Project_Result_Put();
     if (!unwritten.empty()) {
         std::string text =
             "次の歩掛の画面には、入力して書き込んでいない値があります。計算には画面の値を使わず、"
@@ -186,61 +155,17 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
 
 }  // namespace
 
+result_owner::Open_Project Command_Host::Result_Project(const Global_Block& g) {
+    if (key_.empty()) key_ = result_owner::New_Project_Key();
+    const result_owner::File_Seen file =
+        g.Project_Path.empty() ? result_owner::File_Seen{} : result_owner::See_File(Project_File_Path(g));
+    return result_owner::Project_Of(g, file, false, key_, had_result_);
+}
+
 bool Editor_Gone(Command_Host& host) {
     if (host.Close_Editor()) return true;
     host.Message(Editor_Running_Message, Editor_Running_Title);
     return false;
-}
-
-std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path) {
-    return common::Result_Copy_Name(project_path);
-}
-
-std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
-    if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
-    return Result_Copy_Name(g.Project_Path);
-}
-
-std::optional<std::filesystem::path> Find_Earlier_Result(const Global_Block& g) {
-    auto earlier = common::Find_Existing(Earlier_Result_Path(g));
-    // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
-    if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
-    return earlier;
-}
-
-Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::path& result_file,
-                                  const std::filesystem::path& notes_file) {
-    Project_Result now;
-    if (!g.Project_Result_Version.exists) return now;
-    now.version = common::Version_Of(result_file);
-    if (common::Result_Written_From(notes_file, g.Project_Result_Version, now.version)) {
-        now.standing = Project_Result::Standing::Own;
-        return now;
-    }
-    now.standing = Project_Result::Standing::Replaced;
-    struct stat file {};
-    if (!now.version.exists || ::stat(result_file.c_str(), &file) != 0)
-        now.replaced_by = "ほかのもの";
-    else if (file.st_uid != ::geteuid())
-        now.replaced_by = "ユーザー " + common::User_Name(file.st_uid) + " のファイル";
-    else
-        now.replaced_by = "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
-    return now;
-}
-
-bool Project_Result_Unsaved(const Global_Block& g, const std::filesystem::path& result_file,
-                            const std::filesystem::path& notes_file) {
-    const Project_Result own = Project_Result_Now(g, result_file, notes_file);
-    if (own.standing != Project_Result::Standing::Own) return false;
-    const auto copy = Find_Earlier_Result(g);
-    if (!copy) return true;
-    // Read as the project's version, by the file opened: another put there meanwhile is not the project's.
-    const common::Read_Result now =
-        common::Read_File_Bytes(result_file, common::Default_Max_File_Bytes, &own.version);
-    if (now.replaced) return false;
-    if (!now.ok) return true;
-    const common::Read_Result saved = common::Read_File_Bytes(*copy);
-    return !saved.ok || saved.text != now.text;
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
@@ -271,143 +196,70 @@ void Program_Start(Global_Block& g, Command_Host& host, const common::File_Versi
     }
 }
 
-Earlier_Result_Read Read_Earlier_Result(const Global_Block& g, const std::filesystem::path& copy) {
-    Earlier_Result_Read earlier;
-    const std::filesystem::path project =
-        g.Project_Path.empty() ? std::filesystem::path() : Project_File_Path(g);
-    struct stat project_file {};
-    const bool saved = !project.empty() && ::stat(project.c_str(), &project_file) == 0;
-    const uid_t owner = saved ? project_file.st_uid : ::geteuid();
-    const std::string left = "、この業務の前回の計算結果として取り込みませんでした。";
-    const auto not_owned = [&](const Not_Owned& n) {
-        std::string text = copy.string();
-        if (n.path != copy)
-            text += (n.link ? "（途中のリンク " : "（リンク先 ") + n.path.string() + "）";
-        else
-            text += " ";
-        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") +
-                "で、";
-        text += saved ? "業務データ " + project.string() + " の所有者（" + common::User_Name(owner) + "）"
-                      : "このユーザー（" + common::User_Name(owner) + "）";
-        return text + "のものではないため" + left;
-    };
-    if (const auto n = Not_Owned_By(copy, owner)) {
-        earlier.message = not_owned(*n);
-        return earlier;
-    }
-    // The file opened is the one whose owner counts: another put at the name after the look above is not
-    // taken for it.
-    const common::Open_Result opened = common::Open_Regular_File(copy, O_RDONLY);
-    if (opened.fd < 0) {
-        earlier.message = Earlier_Result_Not_Put + opened.message;
-        return earlier;
-    }
-    struct stat file {};
-    if (::fstat(opened.fd, &file) == 0 && file.st_uid != owner) {
-        ::close(opened.fd);
-        earlier.message = not_owned(Not_Owned{copy, file.st_uid, false});
-        return earlier;
-    }
-    common::Read_Result read = common::Read_Open_File(opened.fd, copy);
-    ::close(opened.fd);
-    if (!read.ok) {
-        earlier.message = Earlier_Result_Not_Put + read.message;
-        return earlier;
-    }
-    // A copy beside a project file is its result only when it was saved with it: a project saved where
-    // another's file stood, or put there by hand, leaves the other's copy beside it.
-    if (const Result_Copy_Note note = Copy_Note_Of(g); !Is_Saved_Copy(note, read.text)) {
-        earlier.message = Not_Saved_Copy_Message(copy, project, note);
-        return earlier;
-    }
-    earlier.ok = true;
-    earlier.text = std::move(read.text);
-    return earlier;
+namespace {
+
+// The step the estimator's answer to `question` takes.
+owner::Step Answered(Command_Host& host, const owner::Question& question) {
+    return host.Yes_No(question.text, Calc_Title, question.default_answer) ? question.yes : question.no;
 }
 
-Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy) {
-    Earlier_Result_Taken taken;
-    const Earlier_Result_Read read = Read_Earlier_Result(g, copy);
-    if (!read.ok) {
-        taken.message = read.message;
-        return taken;
+// 再度計算 > いいえ: the project's own result handed on as it stands (calculated or edited since the copy
+// beside the project was made, it is newer than that copy); else its earlier result put in place, as the
+// estimator says where another's adjustment stands there, and handed on; or, where that copy is not the
+// project's or cannot be put there, the reason told and nothing started.
+void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host) {
+    const owner::Facts now = Facts_Now(g, host);
+    const owner::Answer answer = owner::Decide(now, owner::Command::Show_Earlier);
+    const owner::Step step = answer.question ? Answered(host, *answer.question) : answer.step;
+    switch (step) {
+        case owner::Step::Hand_On:
+            Hand_Off(g, host, now.version);
+            return;
+        case owner::Step::Put_Copy_Back: {
+            const owner::Copy_Put put = owner::Put_Copy_Back(now);
+            if (!put.ok) {
+                host.Message(put.message, Calc_Title);
+                return;
+            }
+            host.Project_Result_Put();
+            if (!put.notice.empty()) host.Message(put.notice, Calc_Title);
+            Hand_Off(g, host, put.version);
+            return;
+        }
+        default:
+            if (!answer.told.empty()) host.Message(answer.told, Calc_Title);
+            return;
     }
-    std::error_code ec;
-    common::Write_Result w;
-    if (std::filesystem::equivalent(copy, Result_File_Path(), ec)) {
-        w = {true, {}, common::Version_Of(copy), {}};
-    } else {
-        common::Mark_Result_Coming(Result_File_Path());
-        w = common::Replace_File_Whole(Result_File_Path(), read.text);
-    }
-    if (!w.ok) {
-        taken.message = Earlier_Result_Not_Put + w.message;
-        return taken;
-    }
-    g.Project_Result_Version = w.version;
-    taken.ok = true;
-    taken.notice = std::move(w.notice);
-    return taken;
 }
 
-void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier) {
-    // The copy beside the project is what was saved; a result of the project's own standing in the data
-    // folder is that or newer (an edit in nimboEdit since the save), and copying the older one over it would
-    // drop the edit unasked.
-    if (Own_Result_Now(g, host).standing == Project_Result::Standing::Own) {
-        Hand_Off_Own_Result(g, host);
-        return;
-    }
-    // A let-go project's result edited since stands there, saved nowhere: it goes only as the estimator says.
-    if (Read_Earlier_Result(g, earlier).ok &&
-        host.Ask_About_Adjustment(earlier, "前回の計算結果は表示しません。") == Adjustment_Answer::Kept)
-        return;
-    const Earlier_Result_Taken taken = Take_Earlier_Result(g, earlier);
-    if (!taken.ok) {
-        host.Message(taken.message, Calc_Title);
-        return;
-    }
-    host.Note_Result_Put(g.Project_Result_Version, {}, false);
-    if (!taken.notice.empty()) host.Message(taken.notice, Calc_Title);
-    Hand_Off_Own_Result(g, host);
-}
-
-std::string Own_Adjustment_Question(const Global_Block& g) {
-    const std::string& job = g.Project_Header.Job_Name;
-    return Result_File_Path().string() + " は、この業務" + (job.empty() ? "" : "（業務名「" + job + "」）") +
-           "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
-           "再度計算を行いますか？\n\n" +
-           "はい：計算して、この計算結果を置き換えます。nimboEdit での編集は失われます。\n" +
-           "いいえ：計算しないで、この計算結果をそのまま表示します。\n\n" +
-           "残した計算結果は、この業務を保存すると、計算結果のコピーとして残ります。";
-}
+}  // namespace
 
 void Main_calc_Click(Global_Block& g, Command_Host& host, Rerun_Question rerun) {
     // The editor goes first: it writes the result as it closes, and what is asked about is the result as
     // it will stay.
     if (!Editor_Gone(host)) return;
-    const auto earlier = Find_Earlier_Result(g);
+    const owner::Facts before = Facts_Now(g, host);
+    const owner::Answer answer = owner::Decide(before, owner::Command::Calculate);
+    const bool earlier = owner::Find_Copy(before.project).has_value();
     // One question a command. Asked to calculate again, Return keeps the earlier result, which may hold an
     // adjustment made in nimboEdit and saved nowhere else; the start of a calculation the estimator chose is
     // the command itself, unless an adjustment saved nowhere would go: that question stands in its place.
-    if (host.Own_Result_Adjusted()) {
-        if (!host.Yes_No(Own_Adjustment_Question(g), Calc_Title, common::Default_Answer::Decline)) {
+    if (answer.question && answer.question->own_result) {
+        if (Answered(host, *answer.question) == owner::Step::Hand_On) {
             Hand_Off_Own_Result(g, host);
             return;
         }
     } else if (earlier && (rerun == Rerun_Question::Either_Type || g.Initial_Settings.Detail_Type())) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title,
                          common::Default_Answer::Decline)) {
-            Hand_Off_Earlier_Result(g, host, *earlier);
+            Hand_Off_Earlier_Result(g, host);
             return;
         }
-        if (host.Ask_About_Adjustment({}, "計算しません。") == Adjustment_Answer::Kept) return;
-    } else {
-        const Adjustment_Answer asked = host.Ask_About_Adjustment({}, "計算しません。");
-        if (asked == Adjustment_Answer::Kept) return;
-        if (asked == Adjustment_Answer::None_Standing &&
-            !host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept))
-            return;
+        if (answer.question && Answered(host, *answer.question) == owner::Step::Leave) return;
+    } else if (answer.question) {
+        if (Answered(host, *answer.question) == owner::Step::Leave) return;
+    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept)) {
+        return;
     }
     if (!Run_And_Report(g, host)) return;
     Hand_Off_Own_Result(g, host);
@@ -421,15 +273,17 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     const auto chosen = host.Open_File(common::Data_Folder(), "Editデータ (*.dat)|*.dat|");
     if (!chosen) return;
     if (!Editor_Gone(host)) return;
-    if (!host.Let_Own_Result_Go()) return;
-    if (host.Ask_About_Adjustment(*chosen, "Ｅｄｉｔで開くのをやめます。") == Adjustment_Answer::Kept) return;
+    const owner::Answer answer = owner::Decide(Facts_Now(g, host), owner::Command::Edit_Open, *chosen);
+    const owner::Step step = answer.question ? Answered(host, *answer.question) : answer.step;
+    if (step == owner::Step::Leave) return;
+    if (step == owner::Step::Save_First && !host.Let_Own_Result_Go()) return;
     // The chosen file is a result, not a project: the project path stays as it was.
     g.Project_State = 2;
     host.Enable_Project_Commands();
     host.Show_Display_Name(Display_Name());
     const std::optional<common::File_Version> copied = Copy_Over_Result(*chosen, host);
     if (!copied) return;  // what stands there is not the chosen file
-    host.Note_Result_Put(*copied, *chosen, false);
+    owner::Note_Opened(Result_File_Path(), common::Program_Folder(), *chosen, *copied);
     Hand_Off(g, host, *copied);
 }
 

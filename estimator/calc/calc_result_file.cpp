@@ -18,11 +18,6 @@
 #include "common/seq_file.h"
 #include "common/seq_tape.h"
 #include "common/tape_file_stream.h"
-#include "editor/model/editor_settings.h"
-#include "editor/model/estimate_reader.h"
-#include "editor/model/estimate_recalc.h"
-#include "editor/model/estimate_writer.h"
-#include "editor/model/nimbo_calc.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 
@@ -153,47 +148,6 @@ std::string Compose_Calc_Head(const Global_Block& g) {
     w.Integer(0);
     w.Integer(0);
     return w.Text();
-}
-
-std::string Result_Job_Name(const std::filesystem::path& path) {
-    const common::Read_Result read = common::Read_Cp932_File(path);
-    return read.ok ? Result_Job_Name_Of(read.text) : std::string();
-}
-
-std::string Result_Job_Name_Of(std::string_view text) {
-    // The tag as a field of its own, quoted (as nimboEdit writes it back) or not (as the run writes it).
-    const auto ends_field = [](char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; };
-    for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos;
-         at = text.find("$HEAD10", at + 1)) {
-        const std::size_t after = at + 7;
-        if ((at > 0 && !ends_field(text[at - 1])) || (after < text.size() && !ends_field(text[after])))
-            continue;
-        common::List_Reader in(text.substr(at > 0 && text[at - 1] == '"' ? at - 1 : at));
-        in.Skip_Field();
-        // A name is one line: a quote a damaged file never closes takes no more than that.
-        std::string name = in.Read_String().value_or("");
-        name.resize(std::min(name.size(), name.find_first_of("\r\n")));
-        return name;
-    }
-    return {};
-}
-
-std::optional<std::string> Result_As_Editor_Writes_It(std::string_view bytes,
-                                                      const std::filesystem::path& program_folder) {
-    // nimboEdit's own steps from its start to its close: the output settings, the statement read, its
-    // snapshot written (which settles what writing settles in the model), the recalculation, and the text
-    // written back.
-    editor::Output_Settings settings;
-    editor::POut_Read(program_folder, settings);
-    const std::filesystem::path result = program_folder / "data" / Result_File_Name;
-    editor::Estimate_Model model;
-    if (!editor::Estimate_Bytes_Read(bytes, result.string(), model).ok) return std::nullopt;
-    editor::Estimate_File_Text(model);
-    editor::nimboCalc calc;
-    editor::Estimate_Recalc(model, calc, settings.Opt_Round_Mode, result.string());
-    std::string text = editor::Estimate_File_Text(model);
-    common::Utf8_To_Cp932_Lossy_In_Place(text);
-    return text;
 }
 
 namespace {

@@ -27,17 +27,6 @@ common::Open_Result Open_Result_File(int flags);
 
 // The header text (ten blocks, 110 lines), UTF-8 with CR LF.
 std::string Compose_Calc_Head(const Global_Block& g);
-// The job name the heading of the result file at `path` holds ("$HEAD10"); empty where it holds none or the
-// file does not read.
-std::string Result_Job_Name(const std::filesystem::path& path);
-// The same of the file's text, UTF-8.
-std::string Result_Job_Name_Of(std::string_view text);
-// The result file's `bytes` as nimboEdit writes them back when it is opened on them and closed without a
-// change: read, recalculated with the output settings of `program_folder` and written in its own form, the
-// same statement in other bytes. Nothing where nimboEdit would not read them.
-std::optional<std::string> Result_As_Editor_Writes_It(std::string_view bytes,
-                                                      const std::filesystem::path& program_folder);
-
 // Builds the correction text of the entry, stores it in the first empty label of pairs 2 to 13, blanks
 // the labels of zero rates and sets Line_Flag: the steps that come before the entry is written.
 void Prepare_Calc_Item(Global_Block& g);

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
-#include "common/result_stamp.h"
+#include "estimator/result_owner/result_stamp.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
@@ -169,7 +169,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.price_damage = Missing_Classes_Damage(g);
     if (!result.price_damage.empty()) return result;
     // The stamp of the result there tells nothing of the one put in its place until it is written anew.
-    common::Mark_Result_Coming(Result_File_Path());
+    result_owner::Mark_Result_Coming(Result_File_Path());
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
@@ -179,7 +179,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.result_written = true;
     result.result_notice = w.notice;
     // What is handed on is this file, as written: a result another run puts there since is not this one.
-    g.Project_Result_Version = w.version;
+    result.result_version = w.version;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     result.missing_table_items = g.Calc_Run_Notes.Missing_Table_Items;
     result.rows_without_work = g.Calc_Run_Notes.Rows_Without_Work;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/steady_read.h"
 #include "estimator/project/global_block.h"
 #include "estimator/tables/table_run_cache.h"
@@ -74,9 +75,9 @@ class Generator_Table {
 
 // What the run did, for the command that started it.
 struct Calc_Run_Result {
-    // The header was written, the generators ran and the file was put in place: the project's result now
-    // (Project_Result_Version is its version).
+    // The header was written, the generators ran and the file was put in place, in `result_version`.
     bool result_written = false;
+    common::File_Version result_version;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::string result_notice;  // of the result file written: who can no longer write it (Write_Result)
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped

@@ -629,10 +629,6 @@ struct Global_Block {
     double About_Left = 0;
     std::string Current_Form_Code;  // Work_Item_Key of the open data-entry form
     std::string Project_Path;
-    // The data folder's result file as the open project's own last result stands there: the version its run
-    // wrote, or its earlier result put in place. A calculation hands on only that file (another run or
-    // another user's project may have put theirs there since); none for a project with no result there.
-    common::File_Version Project_Result_Version;
     std::array<std::int16_t, 201> Work_Item_Flags{};  // 0 to 200; flags 1 to 80 are stored
     std::int16_t Round_Digits_Setting = 0;            // 100 or 1000, derived from option 7
     // "syoki.ini" holds values that were not read (Syoki_Read told which): it is not written over with the

@@ -92,9 +92,6 @@ void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, do
 
     // 9. The technical-expense rate of the five conditions records that have one.
     for (double* rate : g.Technical_Expense_Rates()) *rate = 20;
-
-    // The result in the data folder is the project's that was open, not the next one's.
-    g.Project_Result_Version = {};
 }
 
 }  // namespace valkaro

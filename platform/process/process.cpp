@@ -169,56 +169,6 @@ Private_Folder_Found Find_Private_Folder() {
     return found;
 }
 
-fs::path Result_Notes_File(const fs::path& program_folder) {
-    const fs::path folder = Private_Folder();
-    if (folder.empty()) return {};
-    return folder /
-           ("nimboEdit-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".results");
-}
-
-Lasting_Folder_Found Find_Lasting_Private_Folder() {
-    Lasting_Folder_Found found;
-    const QByteArray given = qgetenv("XDG_STATE_HOME");
-    const QByteArray home = qgetenv("HOME");
-    fs::path state;
-    if (given.startsWith('/'))
-        state = given.constData();
-    else if (home.startsWith('/'))
-        state = fs::path(home.constData()) / ".local" / "state";
-    std::string why;
-    if (!state.empty()) {
-        // The folders above it are the user's ordinary ones, made as any program makes them.
-        std::error_code ec;
-        fs::create_directories(state, ec);
-        const fs::path folder = state / "valkaro";
-        why = Made_Private_Folder(folder);
-        if (why.empty()) {
-            found.folder = folder;
-            return found;
-        }
-    } else {
-        why = "状態フォルダ（XDG_STATE_HOME）もホームフォルダ（HOME）も、完全なパスで設定されていません。";
-    }
-    const Private_Folder_Found session = Find_Private_Folder();
-    found.folder = session.folder;
-    found.not_lasting =
-        "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" + why + "\n" +
-        (session.folder.empty()
-             ? "このユーザー専用のフォルダもないため、記録は置けません。"
-             : "記録はログアウトや再起動で消えるフォルダ " + session.folder.string() + " に置きます。");
-    return found;
-}
-
-Result_Ledger_Place Find_Result_Ledger(const fs::path& program_folder) {
-    const Lasting_Folder_Found lasting = Find_Lasting_Private_Folder();
-    Result_Ledger_Place place;
-    place.not_lasting = lasting.not_lasting;
-    if (!lasting.folder.empty())
-        place.file = lasting.folder / ("Valkaro-" + std::to_string(::geteuid()) + "-" +
-                                       Folder_Key(program_folder) + ".ledger");
-    return place;
-}
-
 QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {
     return QStringLiteral("valkaro-window-%1-%2-%3")
         .arg(static_cast<qulonglong>(::getuid()))

@@ -45,32 +45,6 @@ struct Private_Folder_Found {
 };
 Private_Folder_Found Find_Private_Folder();
 
-// Where this user keeps the notes of the results nimboEdit wrote in place of those it read
-// (common/result_notes) for the programs of `program_folder`: a file of the private folder named after the
-// program folder; empty when there is no private folder.
-std::filesystem::path Result_Notes_File(const std::filesystem::path& program_folder);
-// This user's folder of what must outlast the session: the private folder and nimboEdit's notes are in the
-// runtime folder or the temporary folder, which logging out or a restart of the machine empties. "valkaro"
-// in the user's state folder (XDG_STATE_HOME, else ".local/state" in the home folder), made for the user
-// where it is missing and used only when it is the user's own (mode 0700); else the private folder, which
-// the session's end may empty, and `not_lasting` says why, naming the state folder (Japanese).
-struct Lasting_Folder_Found {
-    std::filesystem::path folder;  // empty when not even the private folder can be had
-    std::string not_lasting;       // set when `folder` is not the state folder
-};
-Lasting_Folder_Found Find_Lasting_Private_Folder();
-// What Valkaro knows of the data folder's result (common/result_ledger) for the programs of
-// `program_folder`, in the lasting folder: it must hold whatever ended between two of its commands.
-struct Result_Ledger_Place {
-    std::filesystem::path file;  // empty when no folder of the user's own can be had
-    std::string
-        not_lasting;  // why it is not kept where it outlasts the session (Find_Lasting_Private_Folder)
-};
-Result_Ledger_Place Find_Result_Ledger(const std::filesystem::path& program_folder);
-inline std::filesystem::path Result_Ledger_File(const std::filesystem::path& program_folder) {
-    return Find_Result_Ledger(program_folder).file;
-}
-
 // The local socket name of a window with this title (compared without regard to case) of a program that
 // this user runs from `program_folder`.
 QString Window_Socket_Name(std::string_view title, const std::filesystem::path& program_folder);

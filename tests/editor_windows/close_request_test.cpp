@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "common/file_io.h"
-#include "common/result_notes.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor_session.h"
@@ -20,6 +19,7 @@
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"
 #include "support/program_run.h"
+#include "support/temp_folder.h"
 
 using namespace editor_session;
 
@@ -248,29 +248,20 @@ TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {
     EXPECT_EQ(Cp932_Text(e.data_file), expected);
 }
 
-// Closing writes the statement over the result it read, and notes so for Valkaro; a note that cannot be
-// written is told (as a failure), and the window closes, the statement written.
-TEST(CloseRequest, AWriteThatCannotBeNotedForValkaroIsTold) {
+// Closing writes the statement over the result it read and nothing beside it: the stamp Valkaro keeps of
+// whose the result is stays as it was, byte for byte, and nothing is told. (nimboEdit used to note each write
+// in a file of its own, and told a note it could not write as a failure.)
+TEST(CloseRequest, AWriteOverTheResultLeavesItsStampAsItIs) {
     Session e;
     ASSERT_TRUE(e.loaded);
-    const common::File_Version read = common::Version_Of(e.data_file);
-    const fs::path notes = e.folder / "notes";
-    for (const bool notable : {true, false}) {
-        SCOPED_TRACE(notable);
-        e.s->Result_Notes_File = notable ? notes : e.folder / "no such folder" / "notes";
-        e.answers.warnings.clear();
-        e.w->mnuFileSave_Click();  // 上書保存 of the data folder's file, as closing writes it
-        if (notable) {
-            EXPECT_TRUE(e.answers.warnings.empty());
-            EXPECT_TRUE(common::Result_Written_From(notes, read, common::Version_Of(e.data_file)));
-            continue;
-        }
-        ASSERT_EQ(e.answers.warnings.size(), 1u);
-        EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(
-            e.data_file.string() + " は保存しましたが、Valkaro が業務の計算結果として")));
-        EXPECT_EQ(e.answers.titles.back(), "保存エラー");
-    }
+    const fs::path stamp = fs::path(e.data_file).replace_extension(".stamp");
+    const std::string kept = "valkaro-result-stamp 2\r\ncoming\r\n";
+    test_support::Write_Bytes(stamp, kept);
+    e.answers.warnings.clear();
+    e.w->mnuFileSave_Click();  // 上書保存 of the data folder's file, as closing writes it
+    EXPECT_TRUE(e.answers.warnings.empty());
     EXPECT_TRUE(e.w->Close_Request());
+    EXPECT_EQ(test_support::Read_Bytes(stamp), kept);
 }
 
 TEST(CloseRequest, AFailedWriteLetsTheEstimatorStay) {

@@ -21,6 +21,7 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/result_owner/result_owner.h"
 #include "support/dialog_answers.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -118,8 +119,9 @@ struct Frame {
     // The data folder's result file with `bytes`, as the open project's run wrote it: the result a save
     // copies beside the project.
     void Result_Of_The_Project(const std::string& bytes) {
-        t.Write("data/orsen_calc.dat", bytes);
-        g->Project_Result_Version = common::Version_Of(t.Path() / "data" / "orsen_calc.dat");
+        const std::filesystem::path result = t.Write("data/orsen_calc.dat", bytes);
+        valkaro::result_owner::Note_Put(result, t.Path(), w->Result_Project(), valkaro::result_owner::Put::Calculated,
+                                        common::Version_Of(result));
     }
 };
 

@@ -1,6 +1,7 @@
 // The calculation command as Valkaro gives it, in a process of its own: the initial settings read from the
 // program folder named by the first argument, the project named by the second (when there is one) opened
-// and calculated by every generator, then "計算表示" answered yes. Every message is printed, one "message:"
+// and calculated by every generator, then "計算表示" answered yes (a question whether to keep the result
+// there, no). Every message is printed, one "message:"
 // line each (the lines of a message joined by "|"), and the program it would hand the result to as a
 // "start:" line, followed by an "environment:" line for each entry it would add to that program's
 // environment. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
@@ -39,7 +40,13 @@ void Print(const std::string& kind, std::string text) {
 
 struct Printing_Host : calc::Command_Host {
     calc::Generator_Table table;
-    bool Yes_No(const std::string&, const std::string&, common::Default_Answer) override { return true; }
+    // 計算表示 is answered yes; a question whether to keep the result there is printed as an "asked:" line
+    // (its first line) and answered no, so that the calculation goes on.
+    bool Yes_No(const std::string& text, const std::string&, common::Default_Answer) override {
+        if (text.find("この計算結果を残しますか") == std::string::npos) return true;
+        Print("asked", text.substr(0, text.find('\n')));
+        return false;
+    }
     bool Ok_Cancel(const std::string&, const std::string&, common::Default_Answer) override { return true; }
     void Message(const std::string& text, const std::string&) override {
         Print("message", text);
@@ -63,7 +70,6 @@ struct Printing_Host : calc::Command_Host {
     void Enable_Project_Commands() override {}
     void Show_Display_Name(const std::string&) override {}
     const calc::Generator_Table& Generators() override { return table; }
-    std::filesystem::path Result_Notes_File() override { return {}; }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -20,7 +21,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
-#include "estimator/project/result_copy_note.h"
+#include "estimator/result_owner/result_owner.h"
 #include "estimator/project/syoki.h"
 #include "support/edited_result.h"
 #include "support/file_size_limit.h"
@@ -29,6 +30,7 @@
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
 #include "support/run_until.h"
+#include "support/stamped_result.h"
 #include "support/steady_reads.h"
 
 using namespace valkaro;
@@ -54,9 +56,14 @@ struct Recording_Host : Command_Host {
     Generator_Table table;
     std::function<void(const std::string&)> on_message;  // what happens while a message is on the screen
 
+    // The answers to the questions in turn, before `answer` answers the rest.
+    std::deque<bool> replies;
     bool Yes_No(const std::string& text, const std::string& title, common::Default_Answer) override {
         events.push_back("yes_no:" + text + "|" + title);
-        return answer;
+        if (replies.empty()) return answer;
+        const bool reply = replies.front();
+        replies.pop_front();
+        return reply;
     }
     bool Ok_Cancel(const std::string& text, const std::string& title, common::Default_Answer) override {
         events.push_back("ok_cancel:" + text + "|" + title);
@@ -86,20 +93,28 @@ struct Recording_Host : Command_Host {
     void Enable_Project_Commands() override { events.push_back("enable"); }
     void Show_Display_Name(const std::string& name) override { events.push_back("caption:" + name); }
     const Generator_Table& Generators() override { return table; }
-    fs::path notes;  // of nimboEdit's results; none unless given
-    fs::path Result_Notes_File() override { return notes; }
-    // Whether an adjustment saved nowhere stands in the data folder (`record_edited`: the question is asked
-    // and recorded) and is kept (the question answered はい).
-    bool keep_edited = false, record_edited = false;
-    Adjustment_Answer Ask_About_Adjustment(const fs::path& coming, const std::string& kept) override {
-        if (!record_edited) return Adjustment_Answer::None_Standing;
-        events.push_back("edited_result:" + coming.filename().string() + "|" + kept);
-        return keep_edited ? Adjustment_Answer::Kept : Adjustment_Answer::Let_Go;
-    }
-    // Whether the open project's own result holds an adjustment saved nowhere.
-    bool own_adjusted = false;
-    bool Own_Result_Adjusted() override { return own_adjusted; }
 };
+
+namespace owner = result_owner;
+
+// The statement `bytes` put in the data folder as another project's calculation (業務B, of another run of
+// Valkaro) stamps it: nothing of this project's.
+void Put_As_Another_Projects(const fs::path& folder, std::string_view bytes) {
+    const fs::path result = folder / "data" / "orsen_calc.dat", other = folder / "p" / "業務B.ork";
+    test_support::Write_Bytes(other, "業務B\r\n");
+    const common::Write_Result put = common::Replace_File_Whole(result, bytes);
+    ASSERT_TRUE(put.ok);
+    owner::Open_Project another;
+    another.file = other;
+    another.as_read = owner::See_File(other);
+    another.key = owner::New_Project_Key();
+    owner::Note_Put(result, folder, another, owner::Put::Calculated, put.version);
+}
+
+// A statement nimboEdit reads: one of the calculation's, with the heading of 業務B.
+std::string Another_Statement() {
+    return test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) / "estimator_calc" / "detail_result.dat");
+}
 
 class Command_Test : public test_support::Program_Folder_Test {
   protected:
@@ -310,9 +325,10 @@ TEST_F(Command_Test, AHandOffGivesTheProgramTheVersionItHandsOn) {
 TEST_F(Command_Test, TheProjectsNewerOwnResultIsUnsavedAndNoHandsItOn) {
     g->Initial_Settings.Option(10) = 1;
     Write("nimboEdit", "");
-    host.notes = folder / "notes";
     const fs::path copy = folder / "data" / "業務A.dat";  // a new project's copy: under the job name
-    const auto unsaved = [&] { return Project_Result_Unsaved(*g, Result_Path(), host.notes); };
+    const auto unsaved = [&] {
+        return owner::Own_Result_Unsaved(owner::Read_Facts(Result_Path(), folder, host.Result_Project(*g)));
+    };
     const auto answer_no = [&] {
         host.answer = false;
         host.events.clear();
@@ -328,11 +344,12 @@ TEST_F(Command_Test, TheProjectsNewerOwnResultIsUnsavedAndNoHandsItOn) {
     test_support::Write_Bytes(copy, calculated);  // what a save puts beside the project
     EXPECT_FALSE(unsaved());
 
-    const std::string edited = "この業務の計算結果、調整額 200,000 を入れたもの\r\n";
-    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, edited));
+    ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), 200000));
+    const std::string edited = test_support::Read_Bytes(Result_Path());
     EXPECT_TRUE(unsaved());
+    // The adjustment's own question stands in place of the question to calculate again.
     answer_no();
-    EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
+    EXPECT_EQ(host.events[1], "yes_no:" + owner::Own_Adjustment_Question(Result_Path(), "業務A") + "|委託計算");
     EXPECT_EQ(test_support::Read_Bytes(Result_Path()), edited);
     EXPECT_EQ(host.events.back(), "start:nimboEdit");
     EXPECT_EQ(host.environments, std::vector<std::vector<std::string>>{
@@ -342,12 +359,12 @@ TEST_F(Command_Test, TheProjectsNewerOwnResultIsUnsavedAndNoHandsItOn) {
     // Saved: the copy is the result, written by another program or the same bytes again.
     test_support::Write_Bytes(copy, edited);
     EXPECT_FALSE(unsaved());
-    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, edited));
+    ASSERT_NO_FATAL_FAILURE(test_support::Replace_Result(Result_Path(), edited));
     EXPECT_FALSE(unsaved());
 
     // Another project's result in its place: the project has none of its own there, nothing is unsaved,
     // and No brings the copy back.
-    test_support::Write_Bytes(Result_Path(), "ほかの業務の計算結果\r\n");
+    ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
     EXPECT_FALSE(unsaved());
     answer_no();
     EXPECT_EQ(test_support::Read_Bytes(Result_Path()), edited);
@@ -376,8 +393,8 @@ TEST_F(Command_Test, ARunThatCannotWriteShowsOnlyThisProjectsEarlierResult) {
     EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u);
     EXPECT_EQ(test_support::Read_Bytes(Result_Path()), written);
 
-    const std::string other = "ほかの業務の計算結果\r\n";
-    test_support::Write_Bytes(Result_Path(), other);
+    const std::string other = Another_Statement();
+    ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, other));
     ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
     ASSERT_EQ(host.events.size(), 4u);
     EXPECT_EQ(host.events[3].rfind(cannot + "\n", 0), 0u) << host.events[3];
@@ -389,15 +406,14 @@ TEST_F(Command_Test, ARunThatCannotWriteShowsOnlyThisProjectsEarlierResult) {
     EXPECT_EQ(test_support::Read_Bytes(Result_Path()), other);
 }
 
-// What nimboEdit wrote over the project's result (by its notes, over and over) is the project's own: a run
-// that cannot write shows it and hands on the version that stands there. What it wrote over another
-// project's result is not: nothing is shown or started.
+// What nimboEdit wrote over the project's result (over and over) is the project's own: a run that cannot
+// write shows it and hands on the version that stands there. What it wrote over another project's result is
+// not: nothing is shown or started.
 TEST_F(Command_Test, ARunThatCannotWriteHandsOnWhatNimboEditWroteOverTheProjectsResult) {
-    host.notes = folder / "notes";
     Main_calc_Click(*g, host);
     ASSERT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
-    const auto edited = [&](const std::string& statement) {
-        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, statement));
+    const auto edited = [&](std::int64_t adjustment) {
+        ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), adjustment));
     };
     const auto calculate_on_a_full_disk = [&] {
         host.events.clear();
@@ -406,8 +422,9 @@ TEST_F(Command_Test, ARunThatCannotWriteHandsOnWhatNimboEditWroteOverTheProjects
         ASSERT_TRUE(full.Set());
         Main_calc_Click(*g, host);
     };
-    ASSERT_NO_FATAL_FAILURE(edited("この業務の計算結果、調整額を入れたもの\r\n"));
-    ASSERT_NO_FATAL_FAILURE(edited("この業務の計算結果、もう一度編集したもの\r\n"));
+    ASSERT_NO_FATAL_FAILURE(edited(100000));
+    ASSERT_NO_FATAL_FAILURE(edited(200000));
+    const std::string edited_twice = test_support::Read_Bytes(Result_Path());
     ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
     ASSERT_EQ(host.events.size(), 5u);
     EXPECT_EQ(
@@ -416,10 +433,13 @@ TEST_F(Command_Test, ARunThatCannotWriteHandsOnWhatNimboEditWroteOverTheProjects
     EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u);
     EXPECT_EQ(host.environments, std::vector<std::vector<std::string>>{
                                      {common::Handed_Version_Entry(common::Version_Of(Result_Path()))}});
-    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), "この業務の計算結果、もう一度編集したもの\r\n");
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), edited_twice);
 
-    test_support::Write_Bytes(Result_Path(), "ほかの業務の計算結果\r\n");
-    ASSERT_NO_FATAL_FAILURE(edited("ほかの業務の計算結果、編集したもの\r\n"));
+    // Another project's adjustment, asked about, calculated over (いいえ): the run cannot write, and
+    // nothing of this project's stands there.
+    ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
+    ASSERT_NO_FATAL_FAILURE(edited(300000));
+    host.answer = false;
     ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
     ASSERT_EQ(host.events.size(), 4u);
     EXPECT_NE(host.events[3].find(" にこの業務の前回の計算結果がないため、何も表示しません。"),
@@ -528,6 +548,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
             if (c.text) Write(fs::relative(c.file, folder), c.text);
             if (c.removed) fs::remove(c.file);
             test_support::Write_Bytes(folder / "data" / "orsen_calc.dat", previous);
+            test_support::Stamp_As_Calculated(folder / "data" / "orsen_calc.dat", folder);
             common::Set_Steady_Read_Hook([&](const fs::path& read) {
                 // Written again where it stands, a line longer each time.
                 if (!c.text && read == c.file)
@@ -1137,67 +1158,78 @@ TEST_F(Command_Test, OnlyTheCopyTheProjectWasSavedWithIsItsEarlierResult) {
         "として取り込みませんでした。";
     struct Case {
         const char* name;
-        Result_Copy_Note note;
+        owner::Result_Copy_Note note;
         std::string told;  // empty when the copy is taken and handed on
     };
     const std::string beside = test_support::Read_Bytes(copy);
     const Case cases[] = {
-        {"noted as saved with it", Copy_Note_For(beside), ""},
+        {"noted as saved with it", owner::Copy_Note_For(beside), ""},
         {"no note (an earlier version's file)", {}, ""},
-        {"saved without a copy", No_Copy_Note(), not_its + "は計算結果のコピーなしで保存されています" + left},
-        {"saved with another copy", Copy_Note_For("地質調査の業務の計算結果\r\n"),
+        {"saved without a copy", owner::No_Copy_Note(), not_its + "は計算結果のコピーなしで保存されています" + left},
+        {"saved with another copy", owner::Copy_Note_For("地質調査の業務の計算結果\r\n"),
          not_its + "を保存したときの計算結果のコピーとは内容が異なります" + left},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_support::Write_Bytes(Result_Path(), standing);
-        g->Project_Result_Version = {};
-        Set_Copy_Note(*g, c.note);
+        ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, standing));
+        owner::Set_Copy_Note(*g, c.note);
         host.answer = false;
         host.events.clear();
         Main_calc_Click(*g, host);
         EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
         EXPECT_EQ(host.events.back(), c.told.empty() ? "start:nimboEdit" : "message:" + c.told);
         EXPECT_EQ(test_support::Read_Bytes(Result_Path()), c.told.empty() ? beside : standing);
-        EXPECT_EQ(g->Project_Result_Version.exists, c.told.empty());
+        EXPECT_EQ(owner::Is_Own(owner::Standing_Of(owner::Read_Facts(Result_Path(), folder, host.Result_Project(*g)))),
+                  c.told.empty());
     }
 }
 
-// Before a copy is put over the data folder's result (計算表示 > いいえ, Ｅｄｉｔで開く), the host is asked
-// whether the result there may go, as a let-go project's edited result, saved nowhere, is asked about; kept,
-// nothing is put in place or started. A copy that would not be taken is no reason to ask.
-TEST_F(Command_Test, ACopyGoesOverTheResultOnlyAsTheHostLetsAnEditedResultGo) {
+// Before a copy is put over the data folder's result (計算表示 > いいえ, Ｅｄｉｔで開く), a let-go project's
+// edited result, saved nowhere, is asked about, naming whose it is; kept (はい), nothing is put in place or
+// started. A copy that would not be taken is no reason to ask.
+TEST_F(Command_Test, ACopyGoesOverTheResultOnlyAsTheEstimatorLetsAnEditedResultGo) {
     g->Initial_Settings.Option(10) = 1;
     Write("nimboEdit", "");
     Write("data/業務A.dat", "earlier");
     Write("other/x.dat", "chosen result");
     host.chosen = folder / "other" / "x.dat";
-    host.record_edited = true;
+    const std::string whose = "yes_no:" + Result_Path() + " は、業務データ " + (folder / "p" / "業務B.ork").string();
+    const auto asked = [&](const std::string& event, const std::string& coming, const std::string& kept) {
+        EXPECT_TRUE(event.starts_with(whose)) << event;
+        EXPECT_NE(event.find("はい：この計算結果を残します。" + kept + "\nいいえ：" + coming + " で置き換えます。"),
+                  std::string::npos)
+            << event;
+    };
     for (const bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "kept" : "let go");
-        host.keep_edited = keep;
-        test_support::Write_Bytes(Result_Path(), "let-go project's edited result");
-        host.answer = false;
+        ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
+        ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), 345679));
+        const std::string adjusted = Result_Text();
+        host.replies = {false, keep};
         host.events.clear();
         Main_calc_Click(*g, host);
-        EXPECT_EQ(host.events[2], "edited_result:業務A.dat|前回の計算結果は表示しません。");
+        asked(host.events[2], (folder / "data" / "業務A.dat").string(), "前回の計算結果は表示しません。");
         EXPECT_EQ(host.events.back(), keep ? host.events[2] : "start:nimboEdit");
-        EXPECT_EQ(Result_Text(), keep ? "let-go project's edited result" : "earlier");
+        EXPECT_EQ(Result_Text(), keep ? adjusted : "earlier");
 
-        test_support::Write_Bytes(Result_Path(), "let-go project's edited result");
-        host.answer = true;
+        ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
+        ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), 345679));
+        host.replies = {keep};
         host.events.clear();
         Edit_open_Click(*g, host);
-        EXPECT_EQ(host.events[2], "edited_result:x.dat|Ｅｄｉｔで開くのをやめます。");
-        EXPECT_EQ(Result_Text(), keep ? "let-go project's edited result" : "chosen result");
+        asked(host.events[2], host.chosen->string(), "Ｅｄｉｔで開くのをやめます。");
+        EXPECT_EQ(Result_Text(), keep ? adjusted : "chosen result");
     }
     // A copy that is not the project's is told, unasked.
-    Set_Copy_Note(*g, No_Copy_Note());
-    g->Project_Result_Version = {};
+    ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
+    ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), 345679));
+    owner::Set_Copy_Note(*g, owner::No_Copy_Note());
     host.answer = false;
     host.events.clear();
     Main_calc_Click(*g, host);
-    for (const std::string& e : host.events) EXPECT_FALSE(e.starts_with("edited_result:")) << e;
+    ASSERT_EQ(host.events.size(), 3u);
+    EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
+    EXPECT_TRUE(host.events[2].starts_with("message:")) << host.events[2];
 }
 
 // One command asks one question. Where the open project's own result holds an adjustment saved nowhere,
@@ -1208,10 +1240,9 @@ TEST_F(Command_Test, ACopyGoesOverTheResultOnlyAsTheHostLetsAnEditedResultGo) {
 // another's was asked about after it as a second question.)
 TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuestion) {
     Write("nimboEdit", "");
-    const std::string adjusted = "調整した計算結果";
     const std::string again = "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算";
-    const std::string own = "yes_no:" + Own_Adjustment_Question(*g) + "|委託計算";
-    const std::string others = "edited_result:|計算しません。";
+    const std::string own = "yes_no:" + owner::Own_Adjustment_Question(Result_Path(), "業務A") + "|委託計算";
+    const std::string others = "the question about 業務B's adjustment";
     constexpr auto menu = Rerun_Question::Detail_Type, toolbar = Rerun_Question::Either_Type;
     struct Case {
         const char* name;
@@ -1247,21 +1278,30 @@ TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuesti
         SCOPED_TRACE(c.name);
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(c.type);
         fs::remove(folder / "data" / "業務A.dat");
+        if (c.own_adjusted) {
+            // The project's own calculation, adjusted in nimboEdit.
+            host.answer = true;
+            host.replies.clear();
+            Main_calc_Click(*g, host);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Put_As_Another_Projects(folder, Another_Statement()));
+        }
+        ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(Result_Path(), 345679));
+        const std::string adjusted = Result_Text();
         if (c.earlier) Write("data/業務A.dat", "earlier");
-        const common::File_Version put = common::Replace_File_Whole(Result_Path(), adjusted).version;
-        g->Project_Result_Version = c.own_adjusted ? put : common::File_Version{};
-        host.own_adjusted = c.own_adjusted;
-        host.record_edited = !c.own_adjusted;
-        host.keep_edited = c.keep;
         host.answer = c.yes;
+        host.replies.clear();
+        // はい keeps another's adjustment.
+        if (!c.own_adjusted)
+            host.replies = c.asked.size() == 2 ? std::deque<bool>{c.yes, c.keep} : std::deque<bool>{c.keep};
         host.events.clear();
         Main_calc_Click(*g, host, c.rerun);
         std::vector<std::string> asked;
         for (const std::string& e : host.events)
-            if (e.starts_with("yes_no:") || e.starts_with("ok_cancel:") || e.starts_with("edited_result:"))
-                asked.push_back(e);
+            if (e.starts_with("yes_no:") || e.starts_with("ok_cancel:"))
+                asked.push_back(e.starts_with("yes_no:" + Result_Path() + " は、業務データ ") ? others : e);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(test_support::Read_Bytes(Result_Path()) != adjusted, c.calculated);
+        EXPECT_EQ(Result_Text() != adjusted, c.calculated);
         // Kept, the own adjustment is handed on as it stands; another's, nothing is.
         EXPECT_EQ(host.events.back().starts_with("start:"), c.calculated || c.own_adjusted)
             << host.events.back();
@@ -1271,16 +1311,17 @@ TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuesti
 // The earlier result is the copy a save of the project writes beside it, whatever the project's name: a
 // project saved as "projQ" has its copy in "projQ.dat", not in "p.dat", which may be another project's.
 TEST_F(Command_Test, EarlierResultPath) {
+    const auto earlier = [&] { return owner::Copy_Path(owner::Project_Of(*g, {}, false, {}, false)); };
     for (const char* project : {"/p/q/工事.ork", "/p/q/projQ", "/p/q/abcdefgh.x", "/p/q.r/s"}) {
         g->Project_Path = project;
-        EXPECT_EQ(Earlier_Result_Path(*g), Result_Copy_Name(project)) << project;
+        EXPECT_EQ(earlier(), owner::Result_Copy_Name(project)) << project;
     }
     g->Project_Path = "/p/q/工事.ork";
-    EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/工事.dat"));
+    EXPECT_EQ(earlier(), fs::path("/p/q/工事.dat"));
     g->Project_Path = "/p/q/projQ";
-    EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/projQ.dat"));
+    EXPECT_EQ(earlier(), fs::path("/p/q/projQ.dat"));
     g->Project_Path.clear();
-    EXPECT_EQ(Earlier_Result_Path(*g), folder / "data" / "業務A.dat");
+    EXPECT_EQ(earlier(), folder / "data" / "業務A.dat");
 }
 
 TEST_F(Command_Test, ProgramThatCannotStartIsReported) {

@@ -1,6 +1,7 @@
 // The result file: whole summary-type and detail-type files against reviewed golden files, the correction
 // text in its sum and product forms, and the clearing after each entry.
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/result_owner/result_content.h"
 
 #include <unistd.h>
 
@@ -213,9 +214,10 @@ TEST_F(Result_File_Test, TheJobNameIsReadFromTheHeadingAsEitherProgramWritesIt) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(common::Write_Cp932_File(file, c.text).ok);
-        EXPECT_EQ(Result_Job_Name(file), c.job);
+        const common::Read_Result bytes = common::Read_File_Bytes(file);
+        ASSERT_TRUE(bytes.ok);
+        EXPECT_EQ(result_owner::Result_Content(bytes.text, folder).Job_Name(), c.job);
     }
-    EXPECT_EQ(Result_Job_Name(folder / "none.dat"), "");
 }
 
 struct Correction_Case {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/stamped_result.h"
 #include "support/program_folder_calc.h"
 #include "support/run_until.h"
 #include "support/temp_folder.h"
@@ -111,6 +112,7 @@ TEST_F(Price_Process_Test, APriceThatDoesNotReadStopsTheRun) {
         test_support::Write_Bytes(labour, c.labour);
         test_support::Write_Bytes(material, c.material);
         test_support::Write_Bytes(result, Previous);
+        test_support::Stamp_As_Calculated(result, folder);
         const std::string told = Calculate(c.project);
         if (c.reason.empty()) {
             EXPECT_NE(told.find("message:次の材料は単価がないため、0 円として計算しました。|"),
@@ -197,6 +199,7 @@ TEST_F(Price_Process_Test, AMasterOrTableWrittenOverInPiecesIsReadOnlyAsOneVersi
             const char* const path = c.file.path.c_str();
             test_support::Write_Bytes(c.file.path, from);
             test_support::Write_Bytes(result, Previous);
+            test_support::Stamp_As_Calculated(result, folder);
             int ready[2];
             ASSERT_EQ(::pipe(ready), 0);
             // The writer. Only system calls between fork and its end.

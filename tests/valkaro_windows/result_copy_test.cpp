@@ -24,7 +24,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "common/result_stamp.h"
+#include "estimator/result_owner/result_owner.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
@@ -37,6 +37,7 @@
 #include "support/font_cache_leaks.h"
 #include "support/freed_inode.h"
 #include "support/other_user.h"
+#include "support/own_result.h"
 #include "support/program_folder_calc.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
@@ -64,8 +65,8 @@ editor::Estimate_Model Statement_Of(const fs::path& file) {
 }
 
 // Valkaro's main window on a copy of the built program folder, with `editor` installed there as nimboEdit.
-// The programs it starts run offscreen with their messages on stderr, and keep their locks, sockets and the
-// notes of nimboEdit's results in a private folder of the test's own. The hand-off starts nimboEdit itself
+// The programs it starts run offscreen with their messages on stderr, and keep their locks and sockets in a
+// private folder of the test's own. The hand-off starts nimboEdit itself
 // (with the version it hands on in its environment); brevak, which a summary statement goes to, is only
 // noted.
 struct Valkaro_And_Editor {
@@ -131,8 +132,8 @@ struct Valkaro_And_Editor {
         End(save_to);
         Start();
     }
-    // The user logged out, or the machine restarted: the runtime folder is emptied (nimboEdit's notes, the
-    // locks and sockets go with it).
+    // The user logged out, or the machine restarted: the runtime folder is emptied (the locks and sockets go
+    // with it).
     void Log_Out() {
         for (const auto& entry : fs::directory_iterator(runtime.Path())) fs::remove_all(entry.path());
     }
@@ -141,6 +142,11 @@ struct Valkaro_And_Editor {
     void Edit_Alone(const char* amount) {
         env.Set("VALKARO_TEST_ADJUSTMENT", amount);
         ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
+        ASSERT_NO_FATAL_FAILURE(Close_Editor_Alone());
+    }
+    // The nimboEdit that runs closed by its own window, not by Valkaro's editor check: it writes its statement
+    // as it closes.
+    void Close_Editor_Alone() {
         ASSERT_TRUE(Editor_Listening());
         ASSERT_TRUE(valkaro::platform::Window_Close("nimboedit", folder));
         QElapsedTimer waited;
@@ -196,10 +202,14 @@ struct Valkaro_And_Editor {
         answers.ok_cancel.clear();
         answers.yes_no.clear();
     }
-    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike.
+    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike. In
+    // the detail type the hand-off's nimboEdit is closed by the save's editor check once it has loaded.
     void Open_Calculate_Save(Statement type) {
         ASSERT_NO_FATAL_FAILURE(Open(type));
         Calculate();
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(Editor_Listening());
+        }
         ASSERT_TRUE(Save());
     }
     // ﾌｧｲﾙ→上書保存 onto the project's own file; true when saved.
@@ -298,8 +308,9 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
         ASSERT_FALSE(fs::exists(v.copy));
         v.Calculate();
         ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
-        ASSERT_TRUE(v.g->Project_Result_Version.exists);
+        ASSERT_TRUE(test_support::Project_Owns_Result(*v.w));
         const std::string calculated = test_support::Read_Bytes(v.result);
+        const common::File_Version calculated_version = common::Version_Of(v.result);
         if (c.type == Statement::Summary) {
             EXPECT_EQ(v.handed_to_brevak.size(), 1u);
             ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
@@ -311,7 +322,7 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
         EXPECT_FALSE(v.Editor_Running());
         EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
         const std::string written = test_support::Read_Bytes(v.result);
-        EXPECT_NE(common::Version_Of(v.result), v.g->Project_Result_Version);  // nimboEdit wrote it
+        EXPECT_NE(common::Version_Of(v.result), calculated_version);  // nimboEdit wrote it
         ASSERT_TRUE(fs::exists(v.copy));
         EXPECT_EQ(test_support::Read_Bytes(v.copy), written);
         EXPECT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, c.edited ? Typed_Adjustment : 0);
@@ -602,13 +613,13 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
         std::vector<QString> asked;
         if (c.asked == Asked::Edited_Since)
             asked.push_back(
-                QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy)));
         if (c.asked == Asked::As_Left)
             asked.push_back(
-                QString::fromStdString(valkaro::app::Own_Result_As_Left_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Own_Result_As_Left_Question(v.result, v.copy)));
         EXPECT_EQ(v.answers.asked, asked);
         // The project's own: the result kept, or its copy brought back.
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -660,7 +671,7 @@ TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
             }
         }
         ASSERT_EQ(common::Version_Of(soil).inode, let_go.inode);
-        const fs::path soil_copy = valkaro::calc::Result_Copy_Name(soil);
+        const fs::path soil_copy = valkaro::result_owner::Result_Copy_Name(soil);
         if (c.own_copy) test_support::Write_Bytes(soil_copy, soil_result);
         const std::string copy_before = test_support::Read_Bytes(soil_copy);
 
@@ -672,7 +683,7 @@ TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
         ASSERT_EQ(v.g->Project_Path, soil.string());
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.own_copy ? soil_result : magnetic_result);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own_copy);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own_copy);
         v.answers.files.push_back(QString::fromStdString(soil.string()));
         ASSERT_TRUE(v.w->File_new_save());
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), copy_before)
@@ -722,7 +733,7 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.files.push_back(QString::fromStdString(v.project.string()));
         v.w->File_open();
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -752,7 +763,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
 
         v.Open_File(survey);
         ASSERT_EQ(v.g->Project_Path, survey.string());
-        ASSERT_FALSE(v.g->Project_Result_Version.exists);
+        ASSERT_FALSE(test_support::Project_Owns_Result(*v.w));
         v.answers.messages.clear();
         if (by_hand) {
             const fs::path elsewhere = v.temp / "S.ork";
@@ -778,7 +789,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
         v.Open_File(p);
         ASSERT_EQ(v.g->Project_Path, p.string());
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
-        EXPECT_FALSE(v.g->Project_Result_Version.exists);
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
         if (by_hand) {
             EXPECT_EQ(
                 v.answers.warnings,
@@ -792,7 +803,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
         }
         ASSERT_TRUE(v.Save_As(p2));
-        EXPECT_FALSE(fs::exists(valkaro::calc::Result_Copy_Name(p2)))
+        EXPECT_FALSE(fs::exists(valkaro::result_owner::Result_Copy_Name(p2)))
             << "the magnetic estimate became its copy";
 
         // The magnetic project saved as P.ork once more takes its own copy back.
@@ -803,7 +814,7 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
         test_support::Write_Bytes(v.result, "ほかの業務の計算結果\r\n");
         v.answers.warnings.clear();
         v.Open_File(p);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(p_copy));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -814,10 +825,10 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
 // nimboEdit started by hand. Then its project file is touched (the same bytes, a new modification time), or
 // copied with its times kept and moved back over itself, as sync and backup tools do: it is that project
 // still, and opening it asks, truly, that its result was edited after it was closed; はい keeps the
-// adjustment. Written over with another project's contents, it is another project, and opening it asks
-// before its copy goes over the adjustment, naming the project whose adjustment it is and saying that its
-// file now holds another. (Known by its times, the project file was another, and its copy went over the
-// adjustment without a question.)
+// adjustment. Written over with another project's contents (the soil sample), it is another project, whose
+// entries do not take the magnetic copy beside them: nothing goes over the adjustment, and why the copy is not
+// taken is told. (Known by its times, the project file was another, and its copy went over the adjustment
+// without a question.)
 TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedItsTimes) {
     struct Case {
         const char* name;
@@ -848,18 +859,23 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         v.answers.asked.clear();
         v.answers.yes_no.push_back(true);
         v.Open_File(v.project);
-        const std::string p = "業務データ " + v.project.string();
-        const QString asked =
-            c.own
-                ? QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))
-                : Unsaved_Question(v.result, p, job, v.copy.string() + " で", Copy_Not_Brought_Back,
-                                   Copy_It(p + " には、そのあとでほかの業務が保存されているため、開いてもこの"
-                                               "計算結果は取り込まれません。",
-                                           v.result));
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{asked});
         EXPECT_EQ(adjustment(), 345679);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own);
-        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own);
+        if (c.own) {
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+            continue;
+        }
+        // The soil project's entries do not take the magnetic copy beside them: nothing goes over the
+        // adjustment, and why the copy is not taken is told.
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        ASSERT_EQ(v.answers.warnings.size(), 1u);
+        EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
+            v.copy.string() + " は、業務データ " + v.project.string() +
+            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の種類も"
+            "異なる計算結果です）。")))
+            << v.answers.warnings[0].toStdString();
     }
 }
 
@@ -926,7 +942,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
             Unsaved_Question(v.result, c_file, soil_job, v.copy.string() + " で", kept, Keep_In(c_file)));
         EXPECT_EQ(v.answers.asked, asked);
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.keep ? adjusted : magnetic);
-        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.keep);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), !c.keep);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         if (c.toolbar && !c.keep) {
             EXPECT_TRUE(v.Editor_Listening());
@@ -938,7 +954,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
         v.answers.yes_no.push_back(true);
         v.Open_File(soil);
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, soil_copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy))});
         EXPECT_EQ(adjustment(), 345679);
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), soil_saved);
     }
@@ -1088,20 +1104,18 @@ TEST(ResultCopy, AResultChosenWithEditOpenAndEditedLeavesTheCopyAsItWasAndSaysWh
         false, "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）");
 }
 
-// Where no folder of the user's own can be had, nimboEdit notes nothing of what it writes over the project's
-// result, and Valkaro finds no notes to follow: a result of this user's put in its place since may be
-// nimboEdit's edit of it or another, which cannot be told. The save leaves the copy beside the project as it
-// was and says so, and why, naming the folders looked at and what stands in the way there (it used to say
-// that another calculation had replaced it). The project's result as its run left it is still copied.
-TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
+// Where no folder of the user's own can be had (for the locks and sockets of a session), whose the data
+// folder's result is is still told by the stamp beside it: the project's result as its run left it is
+// copied, and another program's bytes put in its place are not, the save saying why. (With no such folder,
+// nothing could tell nimboEdit's edits from another's file, and the save said so.)
+TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheStampStillTellsWhoseTheResultIs) {
     Valkaro_And_Editor v(NIMBO_EDIT);
     ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
     v.Calculate();
     ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     const std::string calculated = test_support::Read_Bytes(v.result);
     const test_support::No_Private_Folder none;
-    const std::string reason = valkaro::platform::Find_Private_Folder().reason;
-    ASSERT_NE(reason.find(none.in_temp.string()), std::string::npos) << reason;
+    ASSERT_FALSE(valkaro::platform::Find_Private_Folder().reason.empty());
     v.answers.messages.clear();
     ASSERT_TRUE(v.Save());
     EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
@@ -1113,11 +1127,10 @@ TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
     EXPECT_EQ(v.Notices(),
               std::vector<QString>{QString::fromStdString(
                   v.result.string() +
-                  " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
-                  "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
-                  "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
-                  "この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
-                  v.copy.string() + " は前のままです。\n" + reason)});
+                  " は、この業務を計算した（または前回の計算結果を戻した）あとでほかの計算結果（ほかの業務の計算"
+                  "や、Ｅｄｉｔで開いたファイルとその編集など）に置き換えられたため、この業務の計算結果としてコ"
+                  "ピーしませんでした。計算結果のコピー " +
+                  v.copy.string() + " は前のままです。")});
     EXPECT_EQ(v.answers.titles.back(), "データ保存");
     EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
 }
@@ -1170,7 +1183,7 @@ struct Two_Saved_Projects {
     }
 };
 
-// Asked `expected`, each question of the ledger's with はい as its default, answered so.
+// Asked `expected`, each question about a result saved nowhere with はい as its default, answered so.
 void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& expected) {
     EXPECT_EQ(v.answers.asked, expected);
     for (const QString& q : expected) {
@@ -1277,9 +1290,9 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     ASSERT_NO_FATAL_FAILURE(v.Open(type));
                     Expect_Asked_Keeping(
                         v,
-                        {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
                     EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-                    EXPECT_TRUE(v.g->Project_Result_Version.exists);
+                    EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
                     v.answers.asked.clear();
                     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
                     v.w->File_close();
@@ -1346,9 +1359,9 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::app::Edited_Opened_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }
@@ -1366,7 +1379,6 @@ TEST(ResultLedger, AnAdjustmentMadeBeforeTheSessionEndedIsAskedAboutTheNextDay) 
     ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
     const std::string adjusted = test_support::Read_Bytes(v.result);
     v.Log_Out();
-    ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
     v.Start();
 
     v.answers.yes_no.push_back(true);
@@ -1474,68 +1486,43 @@ TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
     v.answers.asked.clear();
     v.Calculate();
     EXPECT_EQ(v.answers.asked,
-              std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
+              std::vector<QString>{QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name))});
     EXPECT_NE(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
 }
 
-// What Valkaro keeps of the data folder's result removed, or damaged, while it was ended: the ledger of the
-// copies saved, or the stamp beside the result. An adjustment nimboEdit wrote there is still asked about
-// before Q's copy goes over it, naming its job name, and Return keeps it. With the ledger gone or damaged the
-// stamp still names P, which stands (opening it and saving keeps the adjustment), and a damaged ledger says
-// why it was not read; with the stamp damaged whose it is, and whether it was edited, cannot be known any more
-// (no project opened takes it back: a copy of the file keeps it), and the question says so and why. (The
+// The stamp beside the data folder's result removed, or damaged, while Valkaro was ended: an adjustment
+// nimboEdit wrote there is still asked about before Q's copy goes over it, naming its job name, and Return
+// keeps it. Whose it is, and whether it was edited, cannot be known any more (no project opened takes it
+// back: a copy of the file keeps it), and the question says so, and why where the stamp did not read. (The
 // question advised opening "that project" and saving it, which kept nothing.)
-TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
-    enum class Spoilt { Ledger_Missing, Ledger_Damaged, Stamp_Damaged };
-    const std::pair<Spoilt, const char*> spoilt_cases[] = {
-        {Spoilt::Ledger_Missing, "the ledger missing"},
-        {Spoilt::Ledger_Damaged, "the ledger damaged"},
-        {Spoilt::Stamp_Damaged, "the stamp damaged"},
-    };
-    for (const auto& [spoilt, name] : spoilt_cases) {
-        SCOPED_TRACE(name);
+TEST(ResultStamp, AMissingOrDamagedStampLosesNothingSilently) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "the stamp damaged" : "the stamp missing");
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         Two_Saved_Projects two{v, Statement::Summary};
         std::string adjusted;
         ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
         v.End(two.survey);
-        const fs::path ledger = valkaro::platform::Result_Ledger_File(v.folder);
-        const fs::path stamp = common::Result_Stamp_File(v.result);
-        ASSERT_TRUE(fs::exists(ledger));
+        const fs::path stamp = valkaro::result_owner::Result_Stamp_File(v.result);
         ASSERT_TRUE(fs::exists(stamp));
-        switch (spoilt) {
-            case Spoilt::Ledger_Missing:
-                fs::remove(ledger);
-                break;
-            case Spoilt::Ledger_Damaged:
-                test_support::Write_Bytes(ledger, "壊れた記録\r\n");
-                break;
-            case Spoilt::Stamp_Damaged:
-                test_support::Write_Bytes(stamp, "壊れた記録\r\n");
-                break;
-        }
+        if (damaged)
+            test_support::Write_Bytes(stamp, "壊れた記録\r\n");
+        else
+            fs::remove(stamp);
         v.Start();
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
-        QString asked;
-        if (spoilt == Spoilt::Stamp_Damaged) {
-            asked = QString::fromStdString(
-                v.result.string() + " は、ある業務（業務名「" + two.job +
-                "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
-                "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
-                Copy_Not_Brought_Back + "\nいいえ：" + two.soil_copy.string() +
-                " で置き換えます。この計算結果は失われます。\n\n" +
-                Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
-                "\n（" + stamp.string() +
-                " は計算結果の持ち主の記録として読めません。どの業務の計算結果か確かめられません。）");
-        } else {
-            asked = two.Asked_Over_P(two.soil_copy);
-            if (spoilt == Spoilt::Ledger_Damaged)
-                asked += QString::fromStdString("\n（" + ledger.string() +
-                                                " は計算結果の記録として読めません。ほかの名前で保存した計算"
-                                                "結果のコピーは確かめられません。）");
-        }
+        const QString asked = QString::fromStdString(
+            v.result.string() + " は、ある業務（業務名「" + two.job +
+            "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
+            "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
+            Copy_Not_Brought_Back + "\nいいえ：" + two.soil_copy.string() +
+            " で置き換えます。この計算結果は失われます。\n\n" +
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
+            (damaged ? "\n（" + stamp.string() +
+                           " は計算結果の持ち主の記録として読めません。どの業務の計算結果か確かめられません。）"
+                     : std::string()));
         Expect_Asked_Keeping(v, {asked});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
     }
@@ -1595,13 +1582,12 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             const std::string adjusted = test_support::Read_Bytes(v.result);
             ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
             v.Log_Out();
-            ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
-            v.Start();
+                    v.Start();
 
             // Return in the program's own box.
             const QString own = QString::fromStdString(
-                before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
-                                            : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
+                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1611,7 +1597,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             v.answers.questions_in_boxes = nullptr;
             EXPECT_EQ(v.answers.asked, std::vector<QString>{own});
             EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-            EXPECT_TRUE(v.g->Project_Result_Version.exists);
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
 
             // P's unsaved change: 閉じる asks to save it (キャンセル keeps all), and its saves keep it.
             v.answers.asked.clear();
@@ -1623,7 +1609,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
             EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
             ASSERT_TRUE(v.Save_As(p2));
-            EXPECT_EQ(test_support::Read_Bytes(valkaro::calc::Result_Copy_Name(p2)), adjusted);
+            EXPECT_EQ(test_support::Read_Bytes(valkaro::result_owner::Result_Copy_Name(p2)), adjusted);
 
             // Saved, it is asked about no more: neither as P2 is let go nor as P is opened again.
             v.answers.asked.clear();
@@ -1636,74 +1622,47 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
     }
 }
 
-// Where the user's state folder cannot be used (a valkaro folder there that others may enter, or a state path
-// that is a file), Valkaro says so once a run, as it starts, naming the folder and why, and keeps its record
-// of the copies saved where the session's end empties it. After a logout an adjustment made before it is still
-// asked about before a copy goes over it, as P's own by the stamp beside it, and Return keeps it. (The record
-// moved to the runtime folder without a word, and after the logout P's copy went over the adjustment unasked.)
-TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
-    struct Case {
-        const char* name;
-        // Makes the state folder unusable; why it is not used, naming it.
-        std::function<std::string(Valkaro_And_Editor& v)> spoil;
+// Nothing of the data folder's result is kept in the user's state folder: where it cannot be used (a valkaro
+// folder there that others may enter, or a state path that is a file), Valkaro says nothing of it as it
+// starts, and after a logout an adjustment made before it is still P's own by the stamp beside it, asked about
+// before P's copy goes over it, and Return keeps it. (Where the record of the copies saved could not outlast
+// the session, Valkaro told so at every start, and asked more after a logout.)
+TEST(ResultStamp, AStateFolderThatCannotBeUsedChangesNothing) {
+    const std::function<void(Valkaro_And_Editor&)> spoil[] = {
+        [](Valkaro_And_Editor& v) {
+            fs::create_directories(v.state / "valkaro");
+            ::chmod((v.state / "valkaro").c_str(), 0755);
+        },
+        [](Valkaro_And_Editor& v) {
+            const fs::path file = v.temp / "state";
+            test_support::Write_Bytes(file, "not a folder");
+            v.env.Set("XDG_STATE_HOME", file.string());
+        },
     };
-    const Case cases[] = {
-        {"a valkaro folder there that others may enter",
-         [](Valkaro_And_Editor& v) {
-             const fs::path folder = v.state / "valkaro";
-             ::chmod(folder.c_str(), 0755);
-             return folder.string() + " はほかのユーザーも入れるフォルダです（アクセス権 0755）。";
-         }},
-        {"a state path that is a file",
-         [](Valkaro_And_Editor& v) {
-             const fs::path file = v.temp / "state";
-             test_support::Write_Bytes(file, "not a folder");
-             v.env.Set("XDG_STATE_HOME", file.string());
-             return (file / "valkaro").string() + " を作れません（" + common::Error_Reason(ENOTDIR) + "）。";
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& make_unusable : spoil) {
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
-        const std::string why = c.spoil(v);
-        const QString told = QString::fromStdString(
-            "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" + why +
-            "\n記録はログアウトや再起動で消えるフォルダ " + v.runtime.Path().string() +
-            " に置きます。\nログアウトや再起動のあとは、業務データの横以外に保存した計算結果のコピーを確かめられない"
-            "ため、そのコピーと同じ計算結果でも、置き換える前に確認することがあります。");
-        // Valkaro started again, knowing nothing but what is on disk; what it said since, by title.
-        const auto start = [&] {
-            v.answers.titles.clear();
-            v.Start();
-        };
-        const auto expect_told_once = [&] {
-            QApplication::processEvents();
-            EXPECT_EQ(v.answers.warnings, std::vector<QString>{told});
-            const auto at = std::find(v.answers.messages.begin(), v.answers.messages.end(), told);
-            ASSERT_NE(at, v.answers.messages.end());
-            EXPECT_EQ(v.answers.titles[static_cast<std::size_t>(at - v.answers.messages.begin())],
-                      "計算結果の記録");
-        };
+        make_unusable(v);
         v.End({});
-        start();
-        expect_told_once();
+        v.Start();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         v.Calculate();
         ASSERT_TRUE(v.Save());
-        expect_told_once();
         v.End(v.project);
         ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
         const std::string adjusted = test_support::Read_Bytes(v.result);
         v.Log_Out();
-        start();
-        expect_told_once();
+        v.Start();
+        QApplication::processEvents();
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
     }
 }
 
@@ -1762,7 +1721,7 @@ TEST(ResultLedger, TheOpenProjectsOwnAdjustmentIsAskedAboutBeforeItsOwnCalculati
             else
                 v.w->Run_Menu_Item("Main_calc");
         };
-        const QString question = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g));
+        const QString question = QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name));
         if (!c.adjusted) {
             calculate(true);
             EXPECT_EQ(v.answers.asked, std::vector<QString>{"計算を開始します。"});
@@ -1867,8 +1826,8 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         } else {
             const QString own = QString::fromStdString(
-                c.before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
-                                              : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
+                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1878,7 +1837,7 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             v.answers.questions_in_boxes = nullptr;
         }
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
 
         // One question for the calculation, naming the adjustment as the open project's; いいえ keeps it.
         v.Install_Editor(NIMBO_EDIT);
@@ -1887,7 +1846,7 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
         v.answers.yes_no = {false};
         v.w->Run_Menu_Item("Main_calc");
         EXPECT_EQ(v.answers.asked,
-                  std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
+                  std::vector<QString>{QString::fromStdString(valkaro::result_owner::Own_Adjustment_Question(v.result, v.g->Project_Header.Job_Name))});
         if (c.type == Statement::Detail) {
             ASSERT_TRUE(v.Editor_Listening());
         }
@@ -1959,7 +1918,7 @@ TEST(ResultStamp, AResultOfEntriesNeverSavedIsNotTakenBackAfterAKill) {
             ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
         }
         // P's own result is its copy brought back, or none.
-        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.edited && !c.toolbar);
+        EXPECT_EQ(test_support::Project_Owns_Result(*v.w), !c.edited && !c.toolbar);
         if (c.edited && !c.toolbar) {
             const std::string p = "業務データ " + v.project.string();
             Expect_Asked_Keeping(
@@ -2008,7 +1967,7 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(type));
         ASSERT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.w->File_close();
         v.answers.asked.clear();
@@ -2045,11 +2004,10 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
     }
 }
 
-// With a state folder that cannot be used, a result Valkaro never stamped stands in the data folder (one of
-// an earlier Valkaro, or copied there by hand) and P, never saved, is calculated: the question before the
-// calculation says that whether it was edited or saved cannot be told, not that nimboEdit edited it; Return
-// keeps it. In both types. (It was asked about as "edited in nimboEdit and saved nowhere", though nothing
-// had edited it.)
+// A result Valkaro never stamped stands in the data folder (one of an earlier Valkaro, or copied there by
+// hand) and P, never saved, is calculated: the question before the calculation says that whether it was
+// edited or saved cannot be told, not that nimboEdit edited it; Return keeps it. In both types. (It was asked
+// about as "edited in nimboEdit and saved nowhere", though nothing had edited it.)
 TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
     for (const Statement type : {Statement::Detail, Statement::Summary}) {
         SCOPED_TRACE(type == Statement::Detail ? "detail" : "summary");
@@ -2063,11 +2021,8 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
         }
         v.End({});
         // The result Valkaro never saw: what stands there, with nothing beside it that tells of it.
-        fs::remove(common::Result_Stamp_File(v.result));
+        fs::remove(valkaro::result_owner::Result_Stamp_File(v.result));
         const std::string standing = test_support::Read_Bytes(v.result);
-        const fs::path file = v.temp / "state";
-        test_support::Write_Bytes(file, "not a folder");
-        v.env.Set("XDG_STATE_HOME", file.string());
         v.Log_Out();
         v.Start();
         QApplication::processEvents();
@@ -2081,9 +2036,7 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
             "」）の計算結果で、nimboEdit で編集したものか、どこかに保存されているか確かめられません。\n"
             "この計算結果を残しますか？\n\nはい：この計算結果を残します。" +
             Not_Calculated + "\nいいえ：" + Calculated_In_Its_Place + "置き換えます。この計算結果は失われます。\n\n" +
-            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result) +
-            "\n（計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。ほかの名前で保存した計算"
-            "結果のコピーは確かめられません。）");
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result));
         v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
         v.answers.ok_cancel = {true};
         {
@@ -2095,6 +2048,200 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
         EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
+}
+
+// The shipped magnetic sample (a file this version did not write) copied to a folder of its own as P.ork,
+// opened, calculated with nothing changed; nimboEdit adjusts the result (345,679) and saves while Valkaro
+// runs, and Valkaro is killed. Started again, P opened by the menu or the toolbar takes the adjustment back as
+// its unsaved change (no copy stands beside it to ask about): the calculation asks about it as P's own
+// adjustment, and 上書保存 puts it beside P. In both types. (The default rate the calculation stores into the
+// site-work conditions made P's entries count as changed since they were read: the stamp named P without
+// the digest of its entries, P took nothing back, its save left the adjustment out, and the next calculation
+// called it the result of entries P.ork never held.)
+TEST(ResultStamp, AProjectFileThisVersionDidNotWriteKeepsItsAdjustment) {
+    for (const Statement type : {Statement::Detail, Statement::Summary})
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            const fs::path own = v.data / "own", p = own / "P.ork", p_copy = own / "P.dat";
+            fs::create_directories(own);
+            fs::copy_file(v.project, p);
+            ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
+            v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+            v.Calculate();
+            if (type == Statement::Summary) {
+                ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+            }
+            ASSERT_NO_FATAL_FAILURE(v.Close_Editor_Alone());
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            v.End({});
+            v.Start();
+
+            if (toolbar) {
+                v.Open_File(p, true);
+                v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+            } else {
+                ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
+            }
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
+            // The calculation asks about P's own adjustment; いいえ hands it on as it stands.
+            v.Install_Editor(NIMBO_EDIT);
+            v.answers.ok_cancel = {true};
+            v.answers.yes_no = {false};
+            v.w->Run_Menu_Item("Main_calc");
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                           valkaro::result_owner::Own_Adjustment_Question(
+                                               v.result, v.g->Project_Header.Job_Name))});
+            if (type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            v.answers.files.push_back(QString::fromStdString(p.string()));
+            ASSERT_TRUE(v.w->File_save());
+            EXPECT_EQ(Statement_Of(p_copy).Statement_Head.Adjust_Amount, 345679);
+            EXPECT_EQ(test_support::Read_Bytes(p_copy), test_support::Read_Bytes(v.result));
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+}
+
+// A plain day, in both types, with or without a look in nimboEdit: P calculated and saved, Valkaro ended;
+// nimboEdit started by hand and closed without a change (it writes the statement back in its own form), or not
+// started; P opened by the menu asks nothing, and 閉じる asks nothing: one result is one result, whatever form a
+// program wrote it in. (In the summary type the copy beside P is the calculation's form of the result and the
+// look left nimboEdit's form in the data folder: opening P asked whether to keep "the result not edited in
+// nimboEdit", and P became unsaved for nothing.)
+TEST(ResultStamp, ALookInNimboEditIsNoEdit) {
+    for (const Statement type : {Statement::Summary, Statement::Detail})
+        for (const bool look : {true, false}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (look ? ", looked at" : ", not looked at"));
+            Valkaro_And_Editor v(NIMBO_EDIT);
+            ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(type));
+            v.End(v.project);
+            if (look) {
+                ASSERT_NO_FATAL_FAILURE(v.Edit_Alone(""));
+            }
+            v.Log_Out();
+            v.Start();
+            ASSERT_NO_FATAL_FAILURE(v.Open(type));
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
+            v.w->File_close();
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+}
+
+// The surveying sample saved as P.ork and calculated, saved (P.dat its result beside it); then the soil
+// sample's file (a file of an earlier version: it notes no copy) copied over P.ork, P.dat left beside it.
+// Opening P takes nothing of the surveying result: its job name and domains are not the soil entries', so it
+// is not P's copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
+// so that no later opening puts it back. By the menu and the toolbar. (P.ork took the surveying copy as its
+// own, and its save noted it as P's saved copy.)
+TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
+    for (const bool toolbar : {false, true}) {
+        SCOPED_TRACE(toolbar ? "by the toolbar" : "by the menu");
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        const fs::path p = v.data / "P.ork", p_copy = v.data / "P.dat", aside = v.data / "P（以前の計算結果）.dat";
+        fs::copy_file(v.data / "サンプル測量.ork", p);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+        v.Calculate();
+        v.answers.files.push_back(QString::fromStdString(p.string()));
+        ASSERT_TRUE(v.w->File_save());
+        const std::string surveying = test_support::Read_Bytes(p_copy);
+        v.End(p);
+        fs::copy_file(v.data / "サンプル地質.ork", p, fs::copy_options::overwrite_existing);
+        v.Start();
+
+        v.answers.messages.clear();
+        if (toolbar) {
+            v.Open_File(p, true);
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        } else {
+            ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+            ASSERT_EQ(v.answers.warnings.size(), 1u);
+            EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
+                p_copy.string() + " は、業務データ " + p.string() +
+                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の"
+                "種類も異なる計算結果です）。")))
+                << v.answers.warnings[0].toStdString();
+        }
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+        v.answers.messages.clear();
+        v.answers.files.push_back(QString::fromStdString(p.string()));
+        ASSERT_TRUE(v.w->File_save());
+        EXPECT_FALSE(fs::exists(p_copy));
+        EXPECT_EQ(test_support::Read_Bytes(aside), surveying);
+        EXPECT_NE(test_support::Read_Bytes(p).find("RESULTCOPY:NONE"), std::string::npos);
+        // Opened again, P has no copy to take back: the data folder's result stays as it was.
+        const std::string standing = test_support::Read_Bytes(v.result);
+        v.w->File_close();
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, p));
+        EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
+        EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+    }
+}
+
+// P (the magnetic sample) calculated, saved, Valkaro ended, the stamp beside the result kept aside; Q (the
+// soil sample) calculated, saved, ended, so the data folder holds Q's result, equal to Q's copy; the old stamp
+// put back, as a backup brings it back. The result is plainly not P's (another job name, other domains): the
+// menu's 開く of P asks about it as a result whose owner cannot be told, はい (Return) keeping it and P taking
+// nothing; the toolbar's asks nothing and takes nothing; 上書保存 leaves P's copy as it was. Both types. (Any
+// bytes the stamp did not list counted as an edit of the stamped project: the menu asked whether to keep
+// "this project's result edited in nimboEdit", the toolbar took it as P's, and 上書保存 made P.dat byte for
+// byte Q's.)
+TEST(ResultStamp, AStampThatDoesNotMatchTheResultClaimsNothing) {
+    for (const Statement type : {Statement::Summary, Statement::Detail})
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
+                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            Valkaro_And_Editor v(NIMBO_EDIT);
+            const fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
+            const fs::path stamp = valkaro::result_owner::Result_Stamp_File(v.result);
+            ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(type));
+            const std::string p_saved = test_support::Read_Bytes(v.copy);
+            v.End(v.project);
+            const std::string p_stamp = test_support::Read_Bytes(stamp);
+            v.Start();
+            ASSERT_NO_FATAL_FAILURE(v.Open(type, soil));
+            v.Calculate();
+            if (type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            v.answers.files.push_back(QString::fromStdString(soil.string()));
+            ASSERT_TRUE(v.w->File_save());
+            v.End(soil);
+            ASSERT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(soil_copy));
+            const std::string q_result = test_support::Read_Bytes(v.result);
+            test_support::Write_Bytes(stamp, p_stamp);
+            v.Start();
+
+            if (toolbar) {
+                v.Open_File(v.project, true);
+                EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            } else {
+                v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+                {
+                    const test_support::Return_On_Boxes boxes;
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                    ASSERT_EQ(boxes.Shown().size(), 1u);
+                    EXPECT_EQ(boxes.Shown()[0].pressed, QMessageBox::Yes);
+                    EXPECT_TRUE(boxes.Shown()[0].text.startsWith(QString::fromStdString(
+                        v.result.string() + " は、ある業務（業務名「サンプル地質")))
+                        << boxes.Shown()[0].text.toStdString();
+                }
+                v.answers.questions_in_boxes = nullptr;
+            }
+            EXPECT_EQ(test_support::Read_Bytes(v.result), q_result);
+            EXPECT_FALSE(test_support::Project_Owns_Result(*v.w));
+            ASSERT_TRUE(v.Save());
+            EXPECT_EQ(test_support::Read_Bytes(v.copy), p_saved);
+            EXPECT_NE(test_support::Read_Bytes(v.copy), q_result);
+        }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "platform/desktop/area_window.h"
 #include "platform/process/process.h"
 #include "support/edited_result.h"
+#include "support/own_result.h"
 #include "support/other_user.h"
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
@@ -518,26 +519,25 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
                    project = data / test_support::Sample_Project;
     s.answers.ok_cancel.push_back(true);
     s.w->Run_Menu_Item("Main_calc");
-    ASSERT_TRUE(s.g->Project_Result_Version.exists);
+    ASSERT_TRUE(test_support::Project_Owns_Result(*s.w));
     s.answers.warnings.clear();  // the design tables the shipped folder does not hold, told by the run
     s.answers.files.push_back(QString::fromStdString(project.string()));
     ASSERT_TRUE(s.w->File_save());
-    const fs::path copy = valkaro::calc::Result_Copy_Name(project);
+    const fs::path copy = valkaro::result_owner::Result_Copy_Name(project);
     ASSERT_EQ(test_support::Read_Bytes(copy), test_support::Read_Bytes(result));
     s.answers.files.push_back(QString::fromStdString((data / "サンプル磁気探査.ork").string()));
     s.w->Toolbar_Open();
     ASSERT_EQ(s.g->Project_Path, (data / "サンプル磁気探査.ork").string());
 
-    const std::string edited = test_support::Read_Bytes(result) + "\r\n";
-    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
-        result, valkaro::platform::Result_Notes_File(common::Program_Folder()), edited));
+    ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(result, 345679));
+    const std::string edited = test_support::Read_Bytes(result);
     s.answers.asked.clear();
     s.answers.yes_no.push_back(true);
     s.answers.files.push_back(QString::fromStdString(project.string()));
     s.w->File_open();
     ASSERT_EQ(
         s.answers.asked,
-        std::vector<QString>{QString::fromStdString(valkaro::app::Newer_Own_Result_Question(result, copy))});
+        std::vector<QString>{QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(result, copy))});
     EXPECT_EQ(test_support::Read_Bytes(result), edited);
     EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
     Save_Box("valkaro_newer_own_result_question.png", [&] {
@@ -563,9 +563,7 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
     ASSERT_TRUE(s.w->File_save());
     s.answers.files.push_back(QString::fromStdString((data / "サンプル磁気探査.ork").string()));
     s.w->Toolbar_Open();
-    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
-        result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
-        test_support::Read_Bytes(result) + "\r\n"));
+    ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(result, 345679));
     // Ended and started again.
     s.w->hide();
     s.w.reset();
@@ -602,7 +600,7 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     const fs::path data = s.Data(), result = data / "orsen_calc.dat";
     const fs::path survey = data / test_support::Sample_Project, magnetic = data / "サンプル磁気探査.ork",
                    soil = data / "サンプル地質.ork";
-    const fs::path survey_copy = valkaro::calc::Result_Copy_Name(survey);
+    const fs::path survey_copy = valkaro::result_owner::Result_Copy_Name(survey);
     const auto open = [&](const fs::path& file, bool toolbar) {
         s.answers.files.push_back(QString::fromStdString(file.string()));
         if (toolbar)
@@ -614,7 +612,7 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     const auto calculate_and_save = [&](const fs::path& file) {
         s.answers.ok_cancel.push_back(true);
         s.w->Run_Menu_Item("Main_calc");
-        ASSERT_TRUE(s.g->Project_Result_Version.exists);
+        ASSERT_TRUE(test_support::Project_Owns_Result(*s.w));
         s.answers.files.push_back(QString::fromStdString(file.string()));
         ASSERT_TRUE(s.w->File_save());
     };
@@ -623,9 +621,8 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     ASSERT_NO_FATAL_FAILURE(open(magnetic, true));
     ASSERT_NO_FATAL_FAILURE(calculate_and_save(magnetic));
     ASSERT_NO_FATAL_FAILURE(open(soil, true));
-    const std::string adjusted = test_support::Read_Bytes(result) + "\r\n";
-    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
-        result, valkaro::platform::Result_Notes_File(common::Program_Folder()), adjusted));
+    ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(result, 345679));
+    const std::string adjusted = test_support::Read_Bytes(result);
 
     s.answers.asked.clear();
     s.answers.warnings.clear();
@@ -665,7 +662,7 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     const QString not_its = s.answers.warnings[0];
     EXPECT_TRUE(not_its.startsWith(QString::fromStdString(survey_copy.string() + " は、業務データ ")))
         << not_its.toStdString();
-    EXPECT_FALSE(s.g->Project_Result_Version.exists);
+    EXPECT_FALSE(test_support::Project_Owns_Result(*s.w));
     Save_Box("valkaro_copy_not_its_own.png",
              [&] { valkaro::app::Standard_Dialogs().Warning(s.w.get(), not_its, "データ読込"); });
 }
@@ -796,10 +793,9 @@ TEST(ValkaroScreenshots, TheHeaderFormWithADateTypedAndOneRefused) {
 }
 
 // The open project's own adjustment, saved nowhere, asked about in place of the start question before its
-// own calculation goes over it; the question about another project's adjustment where that project's file now
-// holds another project, which advises a copy of the file instead of opening it; and, where the state folder
-// cannot be used, what Valkaro says as it starts.
-TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCannotBeUsed) {
+// own calculation goes over it; and the question about another project's adjustment where that project's file
+// now holds another project, which advises a copy of the file instead of opening it.
+TEST(ValkaroScreenshots, TheOwnAdjustmentAndTheAdviceThatWorks) {
     Own_Runtime_Folder runtime;
     {
         Session s;
@@ -810,71 +806,57 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCanno
         s.Open_Sample();
         s.answers.ok_cancel.push_back(true);
         s.w->Run_Menu_Item("Main_calc");
-        ASSERT_TRUE(s.g->Project_Result_Version.exists);
-        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
-            result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
-            test_support::Read_Bytes(result) + "\r\n"));
+        ASSERT_TRUE(test_support::Project_Owns_Result(*s.w));
+        ASSERT_NO_FATAL_FAILURE(test_support::Adjust_As_NimboEdit(result, 345679));
         s.answers.asked.clear();
         s.answers.yes_no.push_back(false);
         s.w->Run_Menu_Item("Main_calc");
-        const QString own = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*s.g));
+        const QString own = QString::fromStdString(
+            valkaro::result_owner::Own_Adjustment_Question(result, s.g->Project_Header.Job_Name));
         ASSERT_EQ(s.answers.asked, std::vector<QString>{own});
         Save_Box("valkaro_own_adjustment_question.png", [&] {
             valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), own, "委託計算", s.answers.defaults.at(own));
         });
 
-        common::Unsaved_Result unsaved;
-        unsaved.owner = common::Result_Stamp{common::See_File(project), {}, {}, {}, false};
-        const QString saved_over = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
-            result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
-            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Saved_Over));
+        namespace owner = valkaro::result_owner;
+        owner::Whose_Result unsaved;
+        unsaved.owner = owner::Result_Stamp{};
+        unsaved.owner->project = owner::See_File(project);
+        unsaved.project = owner::Owner_Project::Saved_Over;
+        const QString saved_over = QString::fromStdString(
+            owner::Unsaved_Result_Question(result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
+                                           "開いた業務の計算結果のコピーは戻しません。"));
         Save_Box("valkaro_adjustment_of_a_project_saved_over.png", [&] {
             valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), saved_over, "データ読込",
                                                     common::Default_Answer::Accept);
         });
-        // Calculated from entries never saved, then edited; and a result no stamp tells of, with a state folder
-        // that cannot be used.
+        // Calculated from entries never saved, then edited; and a result no stamp tells of.
         unsaved.owner->project.digest.reset();
-        const QString entries_unsaved = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+        unsaved.project = owner::Owner_Project::Entries_Unsaved;
+        const QString entries_unsaved = QString::fromStdString(owner::Unsaved_Result_Question(
             result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル磁気探査.dat",
-            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Entries_Unsaved));
+            "開いた業務の計算結果のコピーは戻しません。"));
         Save_Box("valkaro_adjustment_of_entries_never_saved.png", [&] {
             valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), entries_unsaved, "データ読込",
                                                     common::Default_Answer::Accept);
         });
-        common::Unsaved_Result untold;
-        untold.ledger = common::Ledger_Read::State::Damaged;
-        untold.ledger_message = "計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。";
-        const QString cannot_tell = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
-            result, untold, s.g->Project_Header.Job_Name, {}, "計算しません。",
-            valkaro::app::Owner_Project::Unknown));
+        const QString cannot_tell = QString::fromStdString(
+            owner::Unsaved_Result_Question(result, {}, s.g->Project_Header.Job_Name, {}, "計算しません。"));
         Save_Box("valkaro_result_that_cannot_be_told.png", [&] {
             valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), cannot_tell, "委託計算",
                                                     common::Default_Answer::Accept);
         });
         for (const auto& [name, question] :
              {std::pair{"valkaro_own_result_edited.png",
-                        valkaro::app::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat")},
+                        owner::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat")},
               std::pair{"valkaro_own_result_not_edited.png",
-                        valkaro::app::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")}}) {
+                        owner::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")}}) {
             Save_Box(name, [&] {
                 valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), QString::fromStdString(question), "データ読込",
                                                         common::Default_Answer::Accept);
             });
         }
     }
-    test_support::Temp_Folder place;
-    const fs::path file = place.Path() / "state";
-    test_support::Write_Bytes(file, "not a folder");
-    runtime.env.Set("XDG_STATE_HOME", file.string());
-    Session s;
-    ASSERT_EQ(s.answers.warnings.size(), 1u);
-    EXPECT_EQ(s.answers.titles.back(), "計算結果の記録");
-    EXPECT_TRUE(s.answers.warnings[0].contains(QString::fromStdString((file / "valkaro").string())))
-        << s.answers.warnings[0].toStdString();
-    Save_Box("valkaro_state_folder_not_used.png", [&] {
-        valkaro::app::Standard_Dialogs().Warning(s.w.get(), s.answers.warnings[0], "計算結果の記録");
-    });
 }
 
 // "１２３ａ" typed over the surveying conditions' 185000, then a node of the tree clicked: the form stays

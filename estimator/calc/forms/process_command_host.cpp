@@ -29,8 +29,4 @@ bool Process_Command_Host::Start_Program(const std::filesystem::path& program,
     return platform::Program_Start(program, list, added);
 }
 
-std::filesystem::path Process_Command_Host::Result_Notes_File() {
-    return platform::Result_Notes_File(common::Program_Folder());
-}
-
 }  // namespace valkaro::calc

@@ -1,6 +1,6 @@
 // The part of the calculation commands' host that the platform gives: closing the editor's window by its
-// title, starting programs with their arguments as a list (a program folder with blanks in its path
-// works) and the place of the notes of nimboEdit's results. The main window derives from it and adds its
+// title and starting programs with their arguments as a list (a program folder with blanks in its path
+// works). The main window derives from it and adds its
 // questions, dialogs, menus and generators.
 #pragma once
 
@@ -15,8 +15,6 @@ class Process_Command_Host : public Command_Host {
     bool Close_Editor() override;
     bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        const std::vector<std::string>& environment) override;
-    // In the user's private folder, for the program folder.
-    std::filesystem::path Result_Notes_File() override;
 };
 
 }  // namespace valkaro::calc

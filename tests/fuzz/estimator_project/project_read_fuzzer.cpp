@@ -7,7 +7,7 @@
 
 #include "common/code_page.h"
 #include "estimator/project/project_file.h"
-#include "estimator/project/result_copy_note.h"
+#include "estimator/result_owner/open_project.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     valkaro::Project_Read_Text(*block, text.text, [](valkaro::Global_Block&) {});
     // Whatever was read must write out again.
     (void)valkaro::Project_Text(*block);
-    const valkaro::Result_Copy_Note note = valkaro::Copy_Note_Of(*block);
-    if (note.kind != valkaro::Result_Copy_Note::Kind::Unnoted) {
+    const valkaro::result_owner::Result_Copy_Note note = valkaro::result_owner::Copy_Note_Of(*block);
+    if (note.kind != valkaro::result_owner::Result_Copy_Note::Kind::Unnoted) {
         auto again = std::make_unique<valkaro::Global_Block>();
-        valkaro::Set_Copy_Note(*again, note);
-        if (!(valkaro::Copy_Note_Of(*again) == note)) __builtin_trap();
+        valkaro::result_owner::Set_Copy_Note(*again, note);
+        if (!(valkaro::result_owner::Copy_Note_Of(*again) == note)) __builtin_trap();
     }
     return 0;
 }

@@ -1,27 +1,30 @@
-#include "common/result_stamp.h"
+#include "estimator/result_owner/result_stamp.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 
-#include "common/result_notes.h"
-
-namespace common {
+namespace valkaro::result_owner {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Heading = "valkaro-result-stamp 1";
+constexpr std::string_view Heading = "valkaro-result-stamp 2";
 // Far above what a stamp takes (a path is at most a few kilobytes).
 constexpr std::uintmax_t Max_Stamp_Bytes = 64u << 10;
+constexpr std::size_t Max_Key_Length = 64;
 
-std::string Version_Field(const File_Version& version) {
-    return version.exists ? Version_Text(version) : "-";
+std::string Version_Field(const common::File_Version& version) {
+    return version.exists ? common::Version_Text(version) : "-";
 }
 
-std::optional<File_Version> Version_Field_From(std::string_view field) {
-    if (field == "-") return File_Version{};
-    return Version_From_Text(field);
+std::optional<common::File_Version> Version_Field_From(std::string_view field) {
+    if (field == "-") return common::File_Version{};
+    return common::Version_From_Text(field);
 }
 
 // The next field of `line` up to a blank, taken off it; nothing where there is no blank after it.
@@ -38,18 +41,44 @@ bool Keepable(const fs::path& path) {
     return path.native().find_first_of("\r\n") == std::string::npos;
 }
 
-}  // namespace
-
-File_Seen See_File(const fs::path& path) {
-    File_Seen seen;
-    seen.path = path.lexically_normal();
-    seen.identity = Identity_Of(path);
-    if (!seen.identity.version.exists) return seen;
-    const Read_Result read = Read_File_Bytes(path);
-    // Read as the file looked at: one put at the name meanwhile is not the one seen.
-    if (read.ok && Identity_Of(path) == seen.identity) seen.digest = Digest_Of(read.text);
-    return seen;
+// A key as a run gives it: lower-case hexadecimal digits.
+bool Key_Text(std::string_view key) {
+    return !key.empty() && key.size() <= Max_Key_Length &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
+
+// A file of this user's own read whole (at most `max_bytes`): `absent` where there is none; not ok, with why
+// in Japanese, where it cannot be read or is not this user's (what another user put there would make another
+// project's result pass for this one's).
+struct Own_File_Read {
+    bool ok = false;
+    bool absent = false;
+    std::string text;
+    std::string message;
+};
+Own_File_Read Read_Users_Own_File(const fs::path& file, std::uintmax_t max_bytes) {
+    Own_File_Read read;
+    const common::Open_Result opened = common::Open_Regular_File(file, O_RDONLY);
+    if (opened.fd < 0) {
+        read.absent = opened.error == ENOENT;
+        read.message = opened.message;
+        return read;
+    }
+    struct stat st {};
+    if (::fstat(opened.fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(opened.fd);
+        read.message = file.string() + " はこのユーザーのファイルではないため、読みません。";
+        return read;
+    }
+    common::Read_Result bytes = common::Read_Open_File(opened.fd, file, max_bytes);
+    ::close(opened.fd);
+    read.ok = bytes.ok;
+    read.message = bytes.message;
+    if (bytes.ok) read.text = std::move(bytes.text);
+    return read;
+}
+
+}  // namespace
 
 std::optional<Result_Stamp> Result_Stamp_From_Text(std::string_view text) {
     Result_Stamp stamp;
@@ -73,7 +102,7 @@ std::optional<Result_Stamp> Result_Stamp_From_Text(std::string_view text) {
         const auto kind = Take_Field(line);
         if (!kind) return std::nullopt;
         if (*kind == "unedited") {
-            const auto digest = Digest_From_Text(line);
+            const auto digest = common::Digest_From_Text(line);
             if (!digest || stamp.unedited.size() >= Max_Unedited_Results) return std::nullopt;
             stamp.unedited.push_back(*digest);
         } else if (*kind == "project") {
@@ -92,17 +121,24 @@ std::optional<Result_Stamp> Result_Stamp_From_Text(std::string_view text) {
                 return std::nullopt;
             project.identity.version = *v;
             if (*digest != "-") {
-                project.digest = Digest_From_Text(*digest);
+                project.digest = common::Digest_From_Text(*digest);
                 if (!project.digest) return std::nullopt;
             }
             project.path = fs::path(std::string(line));
         } else if (*kind == "opened") {
             if (!stamp.opened.empty() || line.empty()) return std::nullopt;
             stamp.opened = fs::path(std::string(line));
+        } else if (*kind == "key") {
+            if (!stamp.key.empty() || !Key_Text(line)) return std::nullopt;
+            stamp.key = std::string(line);
+        } else if (*kind == "heading") {
+            const auto digest = common::Digest_From_Text(line);
+            if (stamp.heading || !digest) return std::nullopt;
+            stamp.heading = *digest;
         } else if (*kind == "given-up") {
             const auto version = Take_Field(line);
-            const auto v = version ? Version_From_Text(*version) : std::nullopt;
-            const auto digest = Digest_From_Text(line);
+            const auto v = version ? common::Version_From_Text(*version) : std::nullopt;
+            const auto digest = common::Digest_From_Text(line);
             if (stamp.given_up || !v || !digest) return std::nullopt;
             stamp.given_up = Given_Up_Result{*v, *digest};
         } else {
@@ -119,14 +155,17 @@ std::string Result_Stamp_Text(const Result_Stamp& stamp) {
     if (!project.path.empty() && Keepable(project.path))
         text += "project " + Version_Field(project.identity.version) + " " +
                 std::to_string(project.identity.born_ns) + " " +
-                (project.digest ? Digest_Text(*project.digest) : "-") + " " + project.path.string() + "\r\n";
+                (project.digest ? common::Digest_Text(*project.digest) : "-") + " " + project.path.string() +
+                "\r\n";
     if (!stamp.opened.empty() && Keepable(stamp.opened)) text += "opened " + stamp.opened.string() + "\r\n";
+    if (Key_Text(stamp.key)) text += "key " + stamp.key + "\r\n";
+    if (stamp.heading) text += "heading " + common::Digest_Text(*stamp.heading) + "\r\n";
     const std::size_t kept = std::min(stamp.unedited.size(), Max_Unedited_Results);
-    for (std::size_t i = 0; i < kept; ++i) text += "unedited " + Digest_Text(stamp.unedited[i]) + "\r\n";
+    for (std::size_t i = 0; i < kept; ++i) text += "unedited " + common::Digest_Text(stamp.unedited[i]) + "\r\n";
     // A version that does not exist cannot be written, nor read back: such a result was given up as nothing.
     if (stamp.given_up && stamp.given_up->version.exists)
-        text += "given-up " + Version_Text(stamp.given_up->version) + " " + Digest_Text(stamp.given_up->digest) +
-                "\r\n";
+        text += "given-up " + common::Version_Text(stamp.given_up->version) + " " +
+                common::Digest_Text(stamp.given_up->digest) + "\r\n";
     if (stamp.coming) text += "coming\r\n";
     return text;
 }
@@ -156,8 +195,8 @@ Stamp_Read Read_Result_Stamp(const fs::path& result_file) {
     return read;
 }
 
-Write_Result Write_Result_Stamp(const fs::path& result_file, const Result_Stamp& stamp) {
-    return Replace_File_Whole(Result_Stamp_File(result_file), Result_Stamp_Text(stamp));
+common::Write_Result Write_Result_Stamp(const fs::path& result_file, const Result_Stamp& stamp) {
+    return common::Replace_File_Whole(Result_Stamp_File(result_file), Result_Stamp_Text(stamp));
 }
 
 void Mark_Result_Coming(const fs::path& result_file) {
@@ -169,19 +208,16 @@ void Mark_Result_Coming(const fs::path& result_file) {
     Write_Result_Stamp(result_file, read.stamp);
 }
 
-Stamp_Says What_Stamp_Says(const Stamp_Read& read, const File_Version& version, std::string_view bytes) {
-    if (read.state != Stamp_Read::State::Read) return Stamp_Says::Nothing;
-    const Result_Stamp& stamp = read.stamp;
-    const Digest digest = Digest_Of(bytes);
-    const bool unedited = std::find(stamp.unedited.begin(), stamp.unedited.end(), digest) != stamp.unedited.end();
-    // Given up as it stood; an unedited result written back unchanged is given up still, but an edit made
-    // again in the same bytes is a new one.
-    if (stamp.given_up && stamp.given_up->digest == digest && (stamp.given_up->version == version || unedited))
-        return Stamp_Says::Given_Up;
-    if (unedited) return Stamp_Says::Unedited;
-    // The command stopped between its mark and its stamp: these bytes may be the result it put there.
-    if (stamp.coming) return Stamp_Says::Nothing;
-    return Stamp_Says::Edited;
+Result_Stamp Stamp_Of_Put(const Result_Content& content, const File_Seen& project, std::string key) {
+    Result_Stamp stamp;
+    stamp.project = project;
+    stamp.key = std::move(key);
+    stamp.heading = Heading_Digest(content.Heading());
+    // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
+    // nothing of it is lost either.
+    stamp.unedited.push_back(content.Bytes_Digest());
+    if (content.Statement_Digest() != content.Bytes_Digest()) stamp.unedited.push_back(content.Statement_Digest());
+    return stamp;
 }
 
-}  // namespace common
+}  // namespace valkaro::result_owner

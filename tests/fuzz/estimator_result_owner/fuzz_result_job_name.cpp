@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "estimator/calc/calc_result_file.h"
+#include "estimator/result_owner/result_content.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string in(reinterpret_cast<const char*>(data), size);
-    const std::string name = valkaro::calc::Result_Job_Name_Of(in);
+    const std::string name = valkaro::result_owner::Result_Job_Name_Of(in);
     if (name.size() > in.size() || name.find_first_of("\r\n") != std::string::npos) std::abort();
     return 0;
 }

@@ -1,0 +1,58 @@
+// The result copy beside a project: where it is, whether it is the project's own (the copy its file was saved
+// with, of this user or of the project file's owner, behind no link of another's), and what a save does to it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "estimator/result_owner/open_project.h"
+#include "estimator/result_owner/result_content.h"
+
+namespace valkaro::result_owner {
+
+// The copy beside a project file: its path with the extension replaced by ".dat" (".dat" added to a path
+// without one). Saving writes it, opening takes it back, and the calculation looks for it as the project's
+// earlier result: one name for all three.
+std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path);
+// Whether a project file of this name would be the file its own result copy is written to (a name ending in
+// ".dat", in any letter case).
+bool Result_Copy_Clash(const std::filesystem::path& project_path);
+
+// The copy of the open project: beside its file, or, for a project never saved, the job name and ".dat" in
+// the data folder.
+std::filesystem::path Copy_Path(const Open_Project& project);
+// That copy, found without regard to letter case; nothing when there is none, when its name is no more than
+// ".dat" (a project without a job name has none), or when the project file's own name would be it.
+std::optional<std::filesystem::path> Find_Copy(const Open_Project& project);
+
+// A project's copy as a command would take it.
+struct Copy_Read {
+    enum class State {
+        Missing,  // none there
+        Its_Own,  // the copy the project was saved with, to be taken back
+        Not_Its,  // not to be taken: another project's, another user's or behind another's link, a pipe, one
+                  // that cannot be read (`message` says why)
+    };
+    State state = State::Missing;
+    std::filesystem::path path;
+    std::optional<Result_Content> content;  // what it holds, where it could be read
+    std::string message;                    // why it is not taken (Japanese, naming the files)
+};
+// The copy at `copy` of the project `project` (whose file, where saved, decides whose copy may stand there):
+// its own only when it has the project file's owner (this user's, for a project not saved yet), as has each
+// link on the way to it, is a regular file read whole, and is the copy the project's note names; a project
+// whose file notes none (an earlier version's) takes it unless it is plainly of other entries (its job name
+// another and a domain the project holds nothing of).
+Copy_Read Read_Copy(const Open_Project& project, const std::filesystem::path& copy,
+                    const std::filesystem::path& program_folder);
+
+// What a save put beside the project: whether the copy was written, why it could not be (a failure), and what
+// the save tells that is no failure (a copy left as it was, or set aside, and why; who can no longer write it).
+struct Copy_Outcome {
+    bool copied = false;
+    std::string message;
+    std::string notice;
+};
+
+}  // namespace valkaro::result_owner
