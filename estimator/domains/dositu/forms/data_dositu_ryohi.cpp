@@ -324,8 +324,8 @@ void Data_dositu_ryohi::Follow_The_Boxes() {
     sources.insert(sources.end(), text9_.begin(), text9_.begin() + 2);
     sources.insert(sources.end(), text10_.begin(), text10_.end());
     sources.insert(sources.end(), text3_.begin(), text3_.end());
-    sources.insert(sources.end(), fares.begin(), fares.end());
-    std::vector<QWidget*> shown{text9_[2], label9_};
+    std::vector<QWidget*> shown = fares;
+    shown.insert(shown.end(), {text9_[2], label9_});
     shown.insert(shown.end(), label3_.begin(), label3_.end());
     shown.insert(shown.end(), label6_.begin(), label6_.end());
     for (int r = 0; r < Ryohi_Classes; ++r) {

@@ -277,7 +277,7 @@ void Data_soku_ryohi::Follow_The_Boxes() {
     // 計算's amounts and totals follow every figure and choice they are worked out from, as 計算 works
     // them out (the days, nights and crews of each rule with them), and go to the conditions form as its
     // total does.
-    std::vector<QWidget*> shown;
+    std::vector<QWidget*> shown = fares;
     shown.insert(shown.end(), label3_.begin(), label3_.end());
     shown.insert(shown.end(), label6_.begin(), label6_.end());
     shown.insert(shown.end(), text6_.begin(), text6_.end());
@@ -286,10 +286,9 @@ void Data_soku_ryohi::Follow_The_Boxes() {
         shown.push_back(Text1(5 * j + 4));
         for (int t : {5, 7, 9}) shown.push_back(Text4(10 * j + t));
     }
-    std::vector<QWidget*> sources{option1_[0], option1_[1], text2_};
+    std::vector<QWidget*> sources{option1_[0], option1_[1]};
     for (QLineEdit* box : findChildren<QLineEdit*>())
-        if (platform::Takes_Numbers(box) && std::find(shown.begin(), shown.end(), box) == shown.end() &&
-            box != text2_)
+        if (platform::Takes_Numbers(box) && std::find(shown.begin(), shown.end(), box) == shown.end())
             sources.push_back(box);
     platform::Work_Out_From(this, {.name = "旅費交通費",
                                    .kind = Figure_Kind::Computed,
