@@ -144,7 +144,8 @@ class Number_Box_Watcher : public QObject {
         } else {
             const int key = static_cast<QKeyEvent*>(event)->key();
             // Neither the form's Enter chain nor a dialog's default button takes a refused Enter.
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !guard->Settle(Take_Moment::Enter)) return true;
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !guard->Settle(Take_Moment::Enter))
+                return true;
         }
         return false;
     }

@@ -18,11 +18,11 @@ namespace valkaro::platform {
 namespace {
 
 constexpr const char* List_Name = "Worked_Figures";
-constexpr const char* Worked_Out_Property = "valkaro_worked_out";
 
 bool Holds(const std::vector<QWidget*>& widgets, const std::vector<const QWidget*>& any) {
-    return std::any_of(widgets.begin(), widgets.end(),
-                       [&any](const QWidget* w) { return std::find(any.begin(), any.end(), w) != any.end(); });
+    return std::any_of(widgets.begin(), widgets.end(), [&any](const QWidget* w) {
+        return std::find(any.begin(), any.end(), w) != any.end();
+    });
 }
 
 QString Text_Of(const QWidget* w) {
@@ -68,9 +68,13 @@ class Figure_List : public QObject {
                 if (!Typed_Since_Taken(box)) Taken({box, false, false});
             });
         } else if (auto* button = qobject_cast<QAbstractButton*>(source)) {
-            connect(button, &QAbstractButton::clicked, this, [this, button] { Taken({button, true, false}); });
+            connect(button, &QAbstractButton::clicked, this, [this, button] {
+                Taken({button, true, false});
+            });
         } else if (auto* list_box = qobject_cast<QComboBox*>(source)) {
-            connect(list_box, &QComboBox::activated, this, [this, list_box] { Taken({list_box, true, false}); });
+            connect(list_box, &QComboBox::activated, this, [this, list_box] {
+                Taken({list_box, true, false});
+            });
         }
     }
 
@@ -135,24 +139,14 @@ Figure_List* List_Of(const QWidget* window) {
     return window ? window->findChild<Figure_List*>(List_Name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// The window's own display: no typing, on the window's background as a caption stands.
-void Shown_By_The_Window(QWidget* w) {
-    w->setProperty(Worked_Out_Property, true);
-    auto* box = qobject_cast<QLineEdit*>(w);
-    if (!box) return;
-    box->setReadOnly(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    box->setPalette(p);
-}
-
 }  // namespace
 
 void Work_Out_From(QWidget* window, Worked_Figure figure) {
     Figure_List* list = List_Of(window);
     if (!list) list = new Figure_List(window);
     if (figure.kind != Figure_Kind::Offered)
-        for (QWidget* w : figure.shown_in) Shown_By_The_Window(w);
+        for (QWidget* w : figure.shown_in)
+            if (auto* box = qobject_cast<QLineEdit*>(w)) Takes_No_Typing(box);
     list->Add(std::move(figure));
 }
 
@@ -161,8 +155,11 @@ std::vector<const Worked_Figure*> Worked_Figures(const QWidget* window) {
     return list ? list->Figures() : std::vector<const Worked_Figure*>{};
 }
 
-bool Is_Worked_Out(const QWidget* box) {
-    return box && box->property(Worked_Out_Property).toBool();
+void Takes_No_Typing(QLineEdit* box) {
+    box->setReadOnly(true);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    box->setPalette(p);
 }
 
 }  // namespace valkaro::platform

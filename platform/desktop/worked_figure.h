@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace valkaro::platform {
@@ -32,11 +33,11 @@ enum class Figure_Kind : std::uint8_t {
 };
 
 struct Worked_Figure {
-    const char* name = "";            // what the figure is, for the messages of the tests
+    const char* name = "";  // what the figure is, for the messages of the tests
     Figure_Kind kind = Figure_Kind::Worked_Out;
-    std::vector<QWidget*> sources;    // boxes that take numbers, option and check buttons, lists
-    std::vector<QWidget*> shown_in;   // the boxes and labels the figure writes
-    std::function<void()> work_out;   // writes them from what the sources hold
+    std::vector<QWidget*> sources;   // boxes that take numbers, option and check buttons, lists
+    std::vector<QWidget*> shown_in;  // the boxes and labels the figure writes
+    std::function<void()> work_out;  // writes them from what the sources hold
 };
 
 // Adds `figure` to the figures of `window`, worked out after those added before it. The window's class
@@ -47,7 +48,9 @@ void Work_Out_From(QWidget* window, Worked_Figure figure);
 // The figures of `window`, in the order they are worked out; none for a window without figures.
 std::vector<const Worked_Figure*> Worked_Figures(const QWidget* window);
 
-// The box or label is written by a Worked_Out or Computed figure of its window.
-bool Is_Worked_Out(const QWidget* box);
+// A box the window shows but neither stores nor works out from anything typed into it (a figure of its own
+// working, or a box the record has no place for): it takes no typing, and stands on the window's
+// background as a caption does.
+void Takes_No_Typing(QLineEdit* box);
 
 }  // namespace valkaro::platform

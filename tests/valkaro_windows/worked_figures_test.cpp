@@ -56,7 +56,8 @@ struct Speed_Case {
     Left_By left;
 };
 
-const Speed_Case Speed_Cases[] = {{"Tab", Left_By::Tab}, {"Enter", Left_By::Enter}, {"not left", Left_By::Not_Left}};
+const Speed_Case Speed_Cases[] = {
+    {"Tab", Left_By::Tab}, {"Enter", Left_By::Enter}, {"not left", Left_By::Not_Left}};
 
 // The sample's light van runs 24 km a day at 30 km/h on 2.89 L/h: 2.3 L a day. Typed over as 60 km/h, the
 // litres box shows 1.2 at once (unless the box is not left, when 上書保存 takes it), the save keeps 60 and
@@ -103,7 +104,8 @@ TEST(WorkedFigures, TheGasolineLitresFollowTheSpeedTypedOverThemIntoTheSavedProj
         ASSERT_TRUE(result.ok);
         // 1.2 L at 117 yen, and the van's day price 3,870 (3,999 with the 2.3 L of 30 km/h).
         EXPECT_NE(result.text.find("材料費,ガソリン  レギュラー, 1.2 ,㍑, 117 , 140 ,"), std::string::npos);
-        EXPECT_NE(result.text.find("ガソリン数量 ＝ 24.0 / 60.0 × 2.9 ＝ 1.2\r\n 0 \r\n 1 \r\n\r\n 0 \r\n 3870 \r\n"),
+        EXPECT_NE(result.text.find(
+                      "ガソリン数量 ＝ 24.0 / 60.0 × 2.9 ＝ 1.2\r\n 0 \r\n 1 \r\n\r\n 0 \r\n 3870 \r\n"),
                   std::string::npos);
         EXPECT_EQ(result.text.find("ガソリン数量 ＝ 24.0 / 30.0"), std::string::npos);
     }
@@ -148,7 +150,8 @@ std::string Text(const QWidget* w) {
     return w->property("text").toString().toStdString();
 }
 
-// A travel-cost calculator opened by its conditions form's button 旅費交通費計算, the conditions form on show.
+// A travel-cost calculator opened by its conditions form's button 旅費交通費計算, the conditions form on
+// show.
 template <class Calculator>
 Calculator* Open_Calculator(Session& s, const char* sample, const char* menu, const char* conditions) {
     s.Open_Sample(sample);
@@ -213,8 +216,8 @@ TEST(WorkedFigures, TheSoilCalculatorsLitresDayPriceAndTotalFollowTheSpeedTypedO
 // gives them and as the conditions form is handed; ＯＫ stores what the boxes show.
 TEST(WorkedFigures, TheSurveyingCalculatorsHolidaysFaresAndAmountsFollowWhatWasTyped) {
     Session s;
-    auto* c = Open_Calculator<valkaro::soku::Data_soku_ryohi>(s, test_support::Sample_Project, "Data_so_jyoken",
-                                                              "Data_soku_jyoken");
+    auto* c = Open_Calculator<valkaro::soku::Data_soku_ryohi>(s, test_support::Sample_Project,
+                                                              "Data_so_jyoken", "Data_soku_jyoken");
     ASSERT_TRUE(c);
     QPointer<valkaro::app::Data_Entry_Form> conditions = s.w->Loaded_Form("Data_soku_jyoken");
     Type_And_Tab(c->Text5(2), "12");
@@ -277,7 +280,8 @@ std::set<const QWidget*> Followers(const QWidget* window, const QWidget* box) {
     for (bool grew = true; grew;) {
         grew = false;
         for (const Worked_Figure* f : figures) {
-            if (std::none_of(f->sources.begin(), f->sources.end(), [&](QWidget* w) { return reached.count(w); }))
+            if (std::none_of(f->sources.begin(), f->sources.end(),
+                             [&](QWidget* w) { return reached.count(w); }))
                 continue;
             for (QWidget* w : f->shown_in) grew |= reached.insert(w).second;
         }
@@ -307,10 +311,12 @@ std::size_t Expect_Only_Figures_Follow(QWidget* window, const std::string& name)
         if (!box || !box->isEnabled() || !box->isVisibleTo(window) || box->isReadOnly()) continue;
         ++typed;
         const std::set<const QWidget*> followers = Followers(window, box);
-        for (const auto& [text, key] : {std::pair{QString("7"), Qt::Key_Return}, std::pair{QString("13"), Qt::Key_Tab}}) {
+        for (const auto& [text, key] :
+             {std::pair{QString("7"), Qt::Key_Return}, std::pair{QString("13"), Qt::Key_Tab}}) {
             box->setFocus(Qt::OtherFocusReason);
             Settle();
-            EXPECT_EQ(QApplication::focusWidget(), box.data()) << name << ": " << box->objectName().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), box.data())
+                << name << ": " << box->objectName().toStdString();
             const std::map<const QWidget*, QString> before = Texts(window);
             Type_Over_By_Keys(box, text);
             QTest::keyClick(box, key);
@@ -365,7 +371,8 @@ TEST(WorkedFigures, EveryBoxOfTheOtherWindowsThatChangesWithAnotherIsAFigureThat
             if (!window) break;
             option->click();
             Settle();
-            if (window) typed += Expect_Only_Figures_Follow(window, name + " " + option->objectName().toStdString());
+            if (window)
+                typed += Expect_Only_Figures_Follow(window, name + " " + option->objectName().toStdString());
         }
         if (window) valkaro::platform::Close_With_Frame(window);
         Settle();

@@ -297,15 +297,16 @@ void Data_dositu_ryohi::Follow_The_Boxes() {
                                            static_cast<QLineEdit*>(fare)->setText(text2_->text());
                                    }});
     for (int r = 0; r < Ryohi_Classes; ++r)
-        platform::Work_Out_From(this, {.name = "休日補正日数",
-                                       .kind = Figure_Kind::Offered,
-                                       .sources = {Text5(2 * r)},
-                                       .shown_in = {Text5(2 * r + 1)},
-                                       .work_out = [this, r] {
-                                           Dositu_Ryohi_Boxes b = Boxes();
-                                           Dositu_Ryohi_Day_Enter(b, r);
-                                           Text5(2 * r + 1)->setText(Q(b.Text5[static_cast<std::size_t>(2 * r + 1)]));
-                                       }});
+        platform::Work_Out_From(
+            this, {.name = "休日補正日数",
+                   .kind = Figure_Kind::Offered,
+                   .sources = {Text5(2 * r)},
+                   .shown_in = {Text5(2 * r + 1)},
+                   .work_out = [this, r] {
+                       Dositu_Ryohi_Boxes b = Boxes();
+                       Dositu_Ryohi_Day_Enter(b, r);
+                       Text5(2 * r + 1)->setText(Q(b.Text5[static_cast<std::size_t>(2 * r + 1)]));
+                   }});
     // The distance goes into the gasoline line, and the litres follow it, the speed and the fuel use.
     platform::Work_Out_From(this, {.name = "ガソリン１日当り数量",
                                    .kind = Figure_Kind::Worked_Out,

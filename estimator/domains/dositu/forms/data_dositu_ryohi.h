@@ -1,10 +1,9 @@
 // Data_dositu_ryohi: the soil travel-cost calculator ("地質業務　旅費交通費"), opened by the soil conditions
 // form. At load it reads the prices again and works out the field days, then computes in commute mode (the
 // light van) or stay mode on "計　　算", and again whenever a figure or choice it computes from changes,
-// and hands the total to the conditions form. Only ＯＫ keeps anything:
-// キャンセル and the close box leave the record and the conditions' travel as they stood when it opened. The
-// arithmetic and the record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and
-// that core.
+// and hands the total to the conditions form. Only ＯＫ keeps anything: キャンセル and the close box leave
+// the record and the conditions' travel as they stood when it opened. The arithmetic and the record live in
+// dositu_ryohi_calc.h; this window only moves texts between its boxes and that core.
 #pragma once
 
 #include <QString>

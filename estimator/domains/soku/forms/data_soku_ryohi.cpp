@@ -1,7 +1,6 @@
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "estimator/app/core/generators.h"
 #include "estimator/app/twips.h"

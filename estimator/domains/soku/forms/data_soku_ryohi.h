@@ -1,8 +1,9 @@
 // Data_soku_ryohi: the surveying travel-cost calculator ("旅費交通費"). At load it runs the surveying-only
 // calculation for the field days, then computes the travel cost per crew class on 計算, and again whenever a
-// figure or choice it computes from changes, and hands the total to the conditions form that opened it. Only ＯＫ keeps anything: キャンセル and the close box leave the
-// record and the conditions' travel as they stood when it opened. The arithmetic and the record live in
-// soku_ryohi_calc.h; this window only moves texts between its boxes and that core.
+// figure or choice it computes from changes, and hands the total to the conditions form that opened it. Only
+// ＯＫ keeps anything: キャンセル and the close box leave the record and the conditions' travel as they stood
+// when it opened. The arithmetic and the record live in soku_ryohi_calc.h; this window only moves texts
+// between its boxes and that core.
 #pragma once
 
 #include <QString>
