@@ -86,6 +86,12 @@ TEST(WorkedFigures, TheGasolineLitresFollowTheSpeedTypedOverThemIntoTheSavedProj
         if (c.left != Left_By::Not_Left) {
             EXPECT_EQ(litres->text().toStdString(), "1.2");
         }
+        if (c.left == Left_By::Tab) {
+            // The main window as the estimator sees it, kept beside the tests for a person to look at.
+            const fs::path pictures = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "windows";
+            fs::create_directories(pictures);
+            s.w->grab().save(QString::fromStdString((pictures / "worked_figures_site_work.png").string()));
+        }
 
         const std::filesystem::path project = s.Data() / Site_Work;
         s.answers.files.push_back(QString::fromStdString(project.string()));
