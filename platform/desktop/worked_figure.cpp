@@ -78,7 +78,8 @@ class Figure_List : public QObject {
         }
     }
 
-    // A window being destroyed has lost its own class before its boxes go: nothing is worked out then.
+    // A window being destroyed has lost its own class before its boxes go, and may move the focus on from
+    // one of them as it hides: nothing is worked out then.
     bool Alive() const { return window_ && window_->metaObject()->inherits(class_); }
 
     void Taken(Take take) {
@@ -92,7 +93,6 @@ class Figure_List : public QObject {
             waiting_.pop_front();
             Work_Out(next);
         }
-        waiting_.clear();
         working_ = false;
     }
 
@@ -148,6 +148,16 @@ void Work_Out_From(QWidget* window, Worked_Figure figure) {
         for (QWidget* w : figure.shown_in)
             if (auto* box = qobject_cast<QLineEdit*>(w)) Takes_No_Typing(box);
     list->Add(std::move(figure));
+}
+
+Worked_Figure Repeated(const char* name, QLineEdit* source, std::vector<QWidget*> copies) {
+    return {.name = name,
+            .kind = Figure_Kind::Worked_Out,
+            .sources = {source},
+            .shown_in = copies,
+            .work_out = [source, copies] {
+                for (QWidget* copy : copies) static_cast<QLineEdit*>(copy)->setText(source->text());
+            }};
 }
 
 std::vector<const Worked_Figure*> Worked_Figures(const QWidget* window) {

@@ -41,9 +41,13 @@ struct Worked_Figure {
 };
 
 // Adds `figure` to the figures of `window`, worked out after those added before it. The window's class
-// must declare Q_OBJECT: a window being destroyed (its own class gone) works nothing out. The boxes of a
-// Worked_Out or Computed figure become read-only, on the window's background.
+// declares Q_OBJECT: a window on its way out (its own class gone, its boxes still saying their editing
+// finished as it hides) works nothing out. The boxes of a Worked_Out or Computed figure take no typing
+// (Takes_No_Typing).
 void Work_Out_From(QWidget* window, Worked_Figure figure);
+
+// A figure that repeats what `source` holds in each of `copies` (a fare in every row of a table).
+Worked_Figure Repeated(const char* name, QLineEdit* source, std::vector<QWidget*> copies);
 
 // The figures of `window`, in the order they are worked out; none for a window without figures.
 std::vector<const Worked_Figure*> Worked_Figures(const QWidget* window);

@@ -48,6 +48,14 @@ QLineEdit* Box(QWidget* form, const char* name) {
     return form ? form->findChild<QLineEdit*>(name) : nullptr;
 }
 
+// The site-work sample opened and its input form shown from the menu, as the estimator opens them.
+valkaro::app::Data_Entry_Form* Open_Site_Work_Input(Session& s) {
+    s.Open_Sample(Site_Work);
+    s.w->Run_Menu_Item("Data_gen_input");
+    Settle();
+    return s.w->Loaded_Form("Data_sekou_input");
+}
+
 // How the estimator leaves the speed box once he typed 60 into it.
 enum class Left_By { Tab, Enter, Not_Left };
 
@@ -66,10 +74,7 @@ TEST(WorkedFigures, TheGasolineLitresFollowTheSpeedTypedOverThemIntoTheSavedProj
     for (const Speed_Case& c : Speed_Cases) {
         SCOPED_TRACE(c.name);
         Session s;
-        s.Open_Sample(Site_Work);
-        s.w->Run_Menu_Item("Data_gen_input");
-        Settle();
-        valkaro::app::Data_Entry_Form* form = s.w->Loaded_Form("Data_sekou_input");
+        valkaro::app::Data_Entry_Form* form = Open_Site_Work_Input(s);
         ASSERT_TRUE(form);
         QLineEdit* speed = Box(form, "Text2(3)");
         QLineEdit* litres = Box(form, "Text3(0)");
@@ -121,10 +126,7 @@ TEST(WorkedFigures, TheGasolineLitresFollowTheSpeedTypedOverThemIntoTheSavedProj
 // shows the distance as the distance box is left.
 TEST(WorkedFigures, TheDistanceTheFormulaRowRepeatsTakesNoTyping) {
     Session s;
-    s.Open_Sample(Site_Work);
-    s.w->Run_Menu_Item("Data_gen_input");
-    Settle();
-    valkaro::app::Data_Entry_Form* form = s.w->Loaded_Form("Data_sekou_input");
+    valkaro::app::Data_Entry_Form* form = Open_Site_Work_Input(s);
     ASSERT_TRUE(form);
     QLineEdit* repeated = Box(form, "Text2(5)");
     QLineEdit* distance = Box(form, "Text1(4)");

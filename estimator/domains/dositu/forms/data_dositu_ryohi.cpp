@@ -288,14 +288,7 @@ void Data_dositu_ryohi::Follow_The_Boxes() {
         fares.push_back(Text1(5 * r + 2));
         fares.push_back(Text4(10 * r + 2));
     }
-    platform::Work_Out_From(this, {.name = "交通費",
-                                   .kind = Figure_Kind::Worked_Out,
-                                   .sources = {text2_},
-                                   .shown_in = fares,
-                                   .work_out = [this, fares] {
-                                       for (QWidget* fare : fares)
-                                           static_cast<QLineEdit*>(fare)->setText(text2_->text());
-                                   }});
+    platform::Work_Out_From(this, platform::Repeated("交通費", text2_, fares));
     for (int r = 0; r < Ryohi_Classes; ++r)
         platform::Work_Out_From(
             this, {.name = "休日補正日数",

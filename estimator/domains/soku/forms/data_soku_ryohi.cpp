@@ -251,14 +251,7 @@ void Data_soku_ryohi::Follow_The_Boxes() {
         fares.push_back(Text4(10 * j + 2));
     }
     // The one-way fare goes into every row of both rules, as 計算 puts it there.
-    platform::Work_Out_From(this, {.name = "交通費",
-                                   .kind = Figure_Kind::Worked_Out,
-                                   .sources = {text2_},
-                                   .shown_in = fares,
-                                   .work_out = [this, fares] {
-                                       for (QWidget* fare : fares)
-                                           static_cast<QLineEdit*>(fare)->setText(text2_->text());
-                                   }});
+    platform::Work_Out_From(this, platform::Repeated("交通費", text2_, fares));
     // The holiday days offered for the field and observation days; the estimator may type others.
     for (int i : {0, 2, 4, 6, 10, 12, 14}) {
         QLineEdit* days = i < 8 ? Text5(i) : Text3(i - 10);
