@@ -17,6 +17,9 @@ namespace valkaro::platform {
 
 namespace {
 
+// Where a box's figure is taken: the box left, Enter in it, or a command.
+enum class Take_Moment : std::uint8_t { Left, Enter, Command };
+
 // One box's guard: the last text it kept, and whether the estimator typed since.
 class Number_Guard : public QObject {
   public:
@@ -41,8 +44,12 @@ class Number_Guard : public QObject {
         });
     }
 
-    bool Settle() {
-        if (!typed_) return true;
+    bool Settle(Take_Moment moment) {
+        if (!typed_) {
+            // A command takes only what was typed; leaving the box or Enter takes the figure it holds.
+            if (moment != Take_Moment::Command) Tell_Taken({false, moment == Take_Moment::Enter});
+            return true;
+        }
         typed_ = false;
         const QString text = box_->text();
         if (Number_Text_Kept(text, empty_allowed_)) {
@@ -50,6 +57,7 @@ class Number_Guard : public QObject {
             const QString half = QString::fromStdString(common::Half_Width_Figures(text.toStdString()));
             if (half != text) box_->setText(half);
             kept_ = half;
+            Tell_Taken({true, moment == Take_Moment::Enter});
             return true;
         }
         // The box shows its kept text before the message takes the focus, so nothing is refused twice.
@@ -64,13 +72,23 @@ class Number_Guard : public QObject {
         return typed_ && !Number_Text_Kept(text, empty_allowed_) ? kept_ : text;
     }
 
+    void Add_Taken(std::function<void(Figure_Take)> taken) { taken_.push_back(std::move(taken)); }
+    bool Typed() const { return typed_; }
+
   private:
+    void Tell_Taken(Figure_Take take) {
+        // What follows the figure may change the window, this box's list of followers included.
+        const std::vector<std::function<void(Figure_Take)>> taken = taken_;
+        for (const auto& f : taken) f(take);
+    }
+
     QLineEdit* box_;
     Number_Refusal refuse_;
     bool empty_allowed_;
     QString kept_;
     bool editing_ = false;
     bool typed_ = false;
+    std::vector<std::function<void(Figure_Take)>> taken_;
 };
 
 Number_Guard* Guard_Of(const QLineEdit* box) {
@@ -120,12 +138,14 @@ class Number_Box_Watcher : public QObject {
             // The focus has gone where it goes before the box is told it left.
             QWidget* taking = QApplication::focusWidget();
             if (Takes_Typed_Texts_Of(taking)) return false;
-            if (!guard->Settle() && reason == Qt::MouseFocusReason && Stores_Figures_Of(taking, box))
+            if (!guard->Settle(Take_Moment::Left) && reason == Qt::MouseFocusReason &&
+                Stores_Figures_Of(taking, box))
                 Stop_Press(taking, box);
         } else {
             const int key = static_cast<QKeyEvent*>(event)->key();
             // Neither the form's Enter chain nor a dialog's default button takes a refused Enter.
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !guard->Settle()) return true;
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !guard->Settle(Take_Moment::Enter))
+                return true;
         }
         return false;
     }
@@ -172,9 +192,21 @@ bool Takes_Numbers(const QLineEdit* box) {
     return Guard_Of(box) != nullptr;
 }
 
+bool On_Figure_Taken(QLineEdit* box, std::function<void(Figure_Take)> taken) {
+    Number_Guard* guard = Guard_Of(box);
+    if (!guard) return false;
+    guard->Add_Taken(std::move(taken));
+    return true;
+}
+
+bool Typed_Since_Taken(const QLineEdit* box) {
+    const Number_Guard* guard = Guard_Of(box);
+    return guard && guard->Typed();
+}
+
 bool Settle_Number_Box(const QLineEdit* box) {
     Number_Guard* guard = box ? Guard_Of(box) : nullptr;
-    return !guard || guard->Settle();
+    return !guard || guard->Settle(Take_Moment::Command);
 }
 
 bool Settle_Number_Boxes(QWidget* root) {

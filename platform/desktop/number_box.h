@@ -38,6 +38,23 @@ bool Settle_Number_Box(const QLineEdit* box);
 // leaves the window open, when it returns false.
 bool Settle_Number_Boxes(QWidget* root);
 
+// How a box's figure was taken: whether the estimator typed into the box since its figure was last taken,
+// and whether Enter took it.
+struct Figure_Take {
+    bool typed = false;
+    bool enter = false;
+};
+
+// Makes `taken` run each time the figure of `box`, a box that takes numbers, is taken whole and kept: the
+// box left for another control or Enter pressed in it, typed into or not, and a command taking what was
+// typed into it (Settle_Number_Box, Settle_Number_Boxes), as every command that stores does first. A text
+// refused, a text the estimator is still typing, and one left for a command to take (Takes_Typed_Texts) are
+// not taken. False, and nothing made, for a box that does not take numbers.
+bool On_Figure_Taken(QLineEdit* box, std::function<void(Figure_Take)> taken);
+// The estimator typed into the box since its figure was last taken (or refused): what he typed waits for
+// the box to be left, Enter or a command. False for a box that does not take numbers.
+bool Typed_Since_Taken(const QLineEdit* box);
+
 // The figure the box stands for while the estimator is still typing in it, for what follows the typing (a
 // row's mark): the typed text once it is a number, else the figure leaving the box now would keep; 0 for an
 // empty box. It refuses nothing and tells nothing, so a text is never refused, nor taken, before it is whole.

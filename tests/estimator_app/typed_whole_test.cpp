@@ -70,7 +70,9 @@ TEST(TypedWhole, NoNumberBoxOfAnyFormIsReadKeyByKey) {
             Show_Active(o);
             const std::string before = valkaro::Project_Text(*g);
             for (QLineEdit* box : o.form->findChildren<QLineEdit*>()) {
-                if (!valkaro::platform::Takes_Numbers(box) || !box->isEnabled() || !box->isVisibleTo(o.form))
+                // A box the form fills with its own working takes no keys (worked_figures_test).
+                if (!valkaro::platform::Takes_Numbers(box) || !box->isEnabled() || !box->isVisibleTo(o.form) ||
+                    box->isReadOnly())
                     continue;
                 ++boxes_typed;
                 const QString shown = box->text();

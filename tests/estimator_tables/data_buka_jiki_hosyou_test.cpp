@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTest>
 #include <fstream>
 
 #include "editor_test_support.h"
@@ -283,6 +284,21 @@ TEST_F(Magnetic, EveryShippedTableSavedAsItOpenedStillPrices) {
     int saved = 0;
     EXPECT_EQ(Saved_As_Opened_Changed(editor, folder, saved), std::vector<std::string>{});
     EXPECT_GT(saved, 10);
+}
+
+// The totals follow a figure typed key by key and left with Tab as they follow Enter, and take no typing.
+TEST_F(Compensation, TheTotalsFollowAFigureLeftWithTab) {
+    folder.Put("short18_v2.bug", "roro17", "HOSYOA-02.bug");
+    Open(0, 0, 2);
+    Press_Enter(editor.Text2[0]);
+    QTest::keyClick(editor.Text1[0], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor.Text1[0], "2");
+    EXPECT_EQ(editor.Totals[0]->text(), "2.75");  // nothing is read while the estimator types
+    QTest::keyClick(editor.Text1[0], Qt::Key_Tab);
+    EXPECT_EQ(editor.Totals[0]->text(), "3.25");
+    editor.Totals[0]->setFocus();
+    QTest::keyClicks(editor.Totals[0], "9");
+    EXPECT_EQ(editor.Totals[0]->text(), "3.25");
 }
 
 TEST_F(Compensation, EveryShippedTableSavedAsItOpenedStillPrices) {

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "platform/desktop/heading_grid.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::tables {
 
@@ -42,7 +43,6 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
     if (grid.totals) {
         for (int c = 0; c < grid.columns; ++c) {
             Totals.push_back(New_Box(QString("Text5_%1").arg(c)));
-            Totals.back()->setReadOnly(true);
             body->addWidget(Totals.back(), line, first + c);
         }
         ++line;
@@ -86,8 +86,14 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
                 Focus(Text1[static_cast<std::size_t>(i + 1)]);
             else if (i < last)
                 Focus(Text2[static_cast<std::size_t>((i + 1) / grid_.columns)]);
-            if (grid_.totals) Work_Out_Totals();
         });
+    // The totals follow the figures of the grid as each is taken, Enter or not.
+    if (grid.totals)
+        platform::Work_Out_From(this, {.name = "合計",
+                                       .kind = platform::Figure_Kind::Worked_Out,
+                                       .sources = {Text1.begin(), Text1.end()},
+                                       .shown_in = {Totals.begin(), Totals.end()},
+                                       .work_out = [this] { Work_Out_Totals(); }});
 }
 
 void Crew_Grid_Editor::Empty_Rows(int rows) {

@@ -15,6 +15,7 @@
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 #include "platform/desktop/heading_grid.h"
 #include "platform/desktop/number_box.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::dositu {
 
@@ -273,27 +274,66 @@ Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWi
             Dositu_Ryohi_Region_Click(b, i == 0);
             Show(b);
         });
-    connect(text2_, &QLineEdit::returnPressed, this, [this] {
-        Dositu_Ryohi_Boxes b = Boxes();
-        Dositu_Ryohi_Fare_Enter(b);
-        Show(b);
-    });
-    for (int r = 0; r < 4; ++r)
-        connect(Text5(2 * r), &QLineEdit::returnPressed, this, [this, r] {
-            Dositu_Ryohi_Boxes b = Boxes();
-            Dositu_Ryohi_Day_Enter(b, r);
-            Show(b);
-        });
-    // Enter and leaving the box both bring the distance into the gasoline line.
-    connect(text8_, &QLineEdit::editingFinished, this, [this] {
-        Dositu_Ryohi_Boxes b = Boxes();
-        Dositu_Ryohi_Distance_Enter(b);
-        Show(b);
-    });
+    Follow_The_Boxes();
     setAttribute(Qt::WA_DeleteOnClose);
     Show(Dositu_Ryohi_Created());
     Keep_As_Opened();
     Form_Load();
+}
+
+void Data_dositu_ryohi::Follow_The_Boxes() {
+    using platform::Figure_Kind;
+    std::vector<QWidget*> fares;
+    for (int r = 0; r < Ryohi_Classes; ++r) {
+        fares.push_back(Text1(5 * r + 2));
+        fares.push_back(Text4(10 * r + 2));
+    }
+    platform::Work_Out_From(this, platform::Repeated("交通費", text2_, fares));
+    for (int r = 0; r < Ryohi_Classes; ++r)
+        platform::Work_Out_From(
+            this, {.name = "休日補正日数",
+                   .kind = Figure_Kind::Offered,
+                   .sources = {Text5(2 * r)},
+                   .shown_in = {Text5(2 * r + 1)},
+                   .work_out = [this, r] {
+                       Dositu_Ryohi_Boxes b = Boxes();
+                       Dositu_Ryohi_Day_Enter(b, r);
+                       Text5(2 * r + 1)->setText(Q(b.Text5[static_cast<std::size_t>(2 * r + 1)]));
+                   }});
+    // The distance goes into the gasoline line, and the litres follow it, the speed and the fuel use.
+    platform::Work_Out_From(this, {.name = "ガソリン１日当り数量",
+                                   .kind = Figure_Kind::Worked_Out,
+                                   .sources = {text8_, text10_[1], text10_[2]},
+                                   .shown_in = {text10_[0], text3_[0]},
+                                   .work_out = [this] {
+                                       Dositu_Ryohi_Boxes b = Boxes();
+                                       Dositu_Ryohi_Distance_Enter(b);
+                                       text10_[0]->setText(Q(b.Text10[0]));
+                                       text3_[0]->setText(Q(b.Text3[0]));
+                                   }});
+    // 計算's amounts, the light van's day price and the totals follow every figure and choice they are
+    // worked out from, as 計算 works them out, and go to the conditions form as its total does.
+    std::vector<QWidget*> sources{option2_[0], option2_[1], option1_[0], option1_[1], text2_, text8_};
+    sources.insert(sources.end(), text5_.begin(), text5_.end());
+    sources.insert(sources.end(), text9_.begin(), text9_.begin() + 2);
+    sources.insert(sources.end(), text10_.begin(), text10_.end());
+    sources.insert(sources.end(), text3_.begin(), text3_.end());
+    std::vector<QWidget*> shown = fares;
+    shown.insert(shown.end(), {text9_[2], label9_});
+    shown.insert(shown.end(), label3_.begin(), label3_.end());
+    shown.insert(shown.end(), label6_.begin(), label6_.end());
+    for (int r = 0; r < Ryohi_Classes; ++r) {
+        shown.push_back(Text1(5 * r + 4));
+        for (int t : {5, 7, 9}) shown.push_back(Text4(10 * r + t));
+    }
+    platform::Work_Out_From(this, {.name = "旅費交通費",
+                                   .kind = Figure_Kind::Computed,
+                                   .sources = sources,
+                                   .shown_in = shown,
+                                   .work_out = [this] {
+                                       // Without its prices the form computes nothing; 計算 and ＯＫ say why.
+                                       if (price_damage_.empty()) Compute();
+                                   }});
 }
 
 Dositu_Ryohi_Boxes Data_dositu_ryohi::Boxes() const {
@@ -385,6 +425,10 @@ void Data_dositu_ryohi::Command1_Click() {
         Tell_Price_Damage();
         return;
     }
+    Compute();
+}
+
+void Data_dositu_ryohi::Compute() {
     Dositu_Ryohi_Boxes b = Boxes();
     const Ryohi_Result r = Dositu_Ryohi_Compute(g_, b);
     Show(b);

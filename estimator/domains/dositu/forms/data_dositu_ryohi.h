@@ -1,9 +1,9 @@
 // Data_dositu_ryohi: the soil travel-cost calculator ("地質業務　旅費交通費"), opened by the soil conditions
 // form. At load it reads the prices again and works out the field days, then computes in commute mode (the
-// light van) or stay mode on "計　　算" and hands the total to the conditions form. Only ＯＫ keeps anything:
-// キャンセル and the close box leave the record and the conditions' travel as they stood when it opened. The
-// arithmetic and the record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and
-// that core.
+// light van) or stay mode on "計　　算", and again whenever a figure or choice it computes from changes,
+// and hands the total to the conditions form. Only ＯＫ keeps anything: キャンセル and the close box leave
+// the record and the conditions' travel as they stood when it opened. The arithmetic and the record live in
+// dositu_ryohi_calc.h; this window only moves texts between its boxes and that core.
 #pragma once
 
 #include <QString>
@@ -65,6 +65,12 @@ class Data_dositu_ryohi : public QWidget {
     Dositu_Ryohi_Boxes Boxes() const;
     void Show(const Dositu_Ryohi_Boxes& b);
     void Set_Sections(Ryohi_Mode mode);
+    // The figures the form works out from its boxes, each following what they hold
+    // (platform/desktop/worked_figure.h): the fare into both tables, the holiday days offered, the distance
+    // and the gasoline litres, and 計算's amounts and totals.
+    void Follow_The_Boxes();
+    // 計算's computation in the mode chosen, shown, and its total handed to the conditions form.
+    void Compute();
     // Cancel stores nothing: what the calculator may change (its record, the travel lines, the conditions'
     // travel amount and tick) is put back as it stood when the calculator opened.
     void Keep_As_Opened();

@@ -14,6 +14,7 @@
 
 #include "estimator/app/twips.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -250,9 +251,10 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
         grid->addWidget(item.quantity, line, 1);
         if (!step.unit.empty()) grid->addWidget(Make_Label(frame, step.unit), line, 2);
         if (def.farmland) {
-            // Shown with "1", stored nowhere and read by nothing.
+            // Shown with "1", stored nowhere and read by nothing: it takes no typing.
             QLineEdit* correction = Make_Text(frame, "Text4", step.number - 1);
             correction->setText("1");
+            platform::Takes_No_Typing(correction);
             correction->setFixedWidth(Correction_Width);
             grid->addWidget(correction, line, 3);
         }

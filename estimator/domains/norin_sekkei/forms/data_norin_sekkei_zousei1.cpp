@@ -12,6 +12,7 @@
 #include <array>
 
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -153,6 +154,9 @@ Data_norin_sekkei_zousei1::Data_norin_sekkei_zousei1(Global_Block& g, QWidget* p
         grid->addWidget(Make_Label(frame, t.unit), line, 2);
         QLineEdit* factor = Make_Text(frame, "Text5", correction++);
         factor->setText("1");
+        // Nothing is stored from the form: neither box takes typing.
+        platform::Takes_No_Typing(quantity);
+        platform::Takes_No_Typing(factor);
         factor->setFixedWidth(Correction_Width);
         grid->addWidget(factor, line, 3);
         ++line;

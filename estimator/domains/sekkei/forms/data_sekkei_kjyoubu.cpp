@@ -10,6 +10,7 @@
 
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::sekkei {
 
@@ -52,6 +53,8 @@ Data_sekkei_kjyoubu::Data_sekkei_kjyoubu(Global_Block& g, QWidget* parent)
         text4_.push_back(Make_Number(f, "Text4", r));
         check10_.push_back(Make_Check(f, "Check10", r, "標準設計を使用"));
         text5_.push_back(Make_Number(f, "Text5", r));
+        // The record has no place for a rate typed here and no calculation reads one: the box shows only.
+        platform::Takes_No_Typing(text5_.back());
         fg->addWidget(check1_.back(), 0, 0);
         fg->addWidget(Make_Label(f, "上部工種類"), 0, 1);
         fg->addWidget(combo2_.back(), 0, 2);

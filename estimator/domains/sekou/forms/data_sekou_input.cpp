@@ -15,6 +15,7 @@
 
 #include "common/numbers.h"
 #include "estimator/app/form_kit.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::sekou {
 
@@ -180,8 +181,13 @@ Data_sekou_input::Data_sekou_input(Global_Block& g, QWidget* parent) : app::Data
     for (int i = 0; i < 2; ++i)
         connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     Set_Entry_Order({Text1.begin(), Text1.end()});
-    Text2[3]->installEventFilter(this);
-    Text2[4]->installEventFilter(this);
+    // The litres follow the distance, the speed and the fuel use as each is taken, and the formula row
+    // repeats the distance, which it stores nowhere: neither takes typing.
+    platform::Work_Out_From(this, {.name = "ガソリン１日当り数量",
+                                   .kind = platform::Figure_Kind::Worked_Out,
+                                   .sources = {Text1[4], Text2[3], Text2[4]},
+                                   .shown_in = {Text2[5], Text3[0]},
+                                   .work_out = [this] { Gasoline_Recompute(); }});
 }
 
 void Data_sekou_input::Option1_Click(int index) {
@@ -205,20 +211,6 @@ void Data_sekou_input::Gasoline_Recompute() {
 }
 
 bool Data_sekou_input::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Text2[3] || watched == Text2[4]) {
-        if (Is_Enter(e)) {
-            Gasoline_Recompute();
-            return true;
-        }
-        return QWidget::eventFilter(watched, e);
-    }
-    if (watched == Text1[4]) {
-        if (Is_Enter(e)) {
-            Gasoline_Recompute();
-            return true;
-        }
-        if (e->type() == QEvent::FocusOut) Gasoline_Recompute();
-    }
     // By months the days box is closed: Enter goes on to the months box.
     if (watched == Text1[2] && Is_Enter(e) && !Text1[3]->isEnabled()) {
         Text4->setFocus(Qt::OtherFocusReason);

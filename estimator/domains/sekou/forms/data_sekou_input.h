@@ -23,7 +23,9 @@ class Data_sekou_input : public app::Data_Form_Protocol {
 
     // The unit option: 0 days (the months box greyed and emptied), 1 months (the days box).
     void Option1_Click(int index);
-    // The gasoline litres per day from the distance, the speed and the fuel use, to one decimal.
+    // The gasoline litres per day from the distance, the speed and the fuel use, to one decimal, and the
+    // distance repeated in the formula row. A figure of theirs taken works them out (platform/desktop/
+    // worked_figure.h); the load does too.
     void Gasoline_Recompute();
 
     std::array<QCheckBox*, 4> Check1{};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "estimator/app/core/generators.h"
 #include "estimator/app/twips.h"
@@ -16,6 +17,7 @@
 #include "estimator/domains/soku/soku_calc_run.h"
 #include "platform/desktop/heading_grid.h"
 #include "platform/desktop/number_box.h"
+#include "platform/desktop/worked_figure.h"
 
 namespace valkaro::soku {
 
@@ -235,25 +237,61 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget
             Show(b);
         });
     }
-    connect(text2_, &QLineEdit::returnPressed, this, [this] {
-        for (int j = 0; j < Ryohi_Classes; ++j) {
-            Text1(5 * j + 2)->setText(text2_->text());
-            Text4(10 * j + 2)->setText(text2_->text());
-        }
-    });
-    auto day_enter = [this](QLineEdit* days, QLineEdit* holidays) {
-        connect(days, &QLineEdit::returnPressed, this, [days, holidays] {
-            std::string d = days->text().toStdString();
-            std::string h;
-            Ryohi_Day_Enter(d, h);
-            holidays->setText(QString::fromStdString(h));
-        });
-    };
-    for (int i : {0, 2, 4, 6}) day_enter(Text5(i), Text5(i + 1));
-    for (int i : {0, 2, 4}) day_enter(Text3(i), Text3(i + 1));
+    Follow_The_Boxes();
     setAttribute(Qt::WA_DeleteOnClose);
     Keep_As_Opened();
     Form_Load();
+}
+
+void Data_soku_ryohi::Follow_The_Boxes() {
+    using platform::Figure_Kind;
+    std::vector<QWidget*> fares;
+    for (int j = 0; j < Ryohi_Classes; ++j) {
+        fares.push_back(Text1(5 * j + 2));
+        fares.push_back(Text4(10 * j + 2));
+    }
+    // The one-way fare goes into every row of both rules, as 計算 puts it there.
+    platform::Work_Out_From(this, platform::Repeated("交通費", text2_, fares));
+    // The holiday days offered for the field and observation days; the estimator may type others.
+    for (int i : {0, 2, 4, 6, 10, 12, 14}) {
+        QLineEdit* days = i < 8 ? Text5(i) : Text3(i - 10);
+        QLineEdit* holidays = i < 8 ? Text5(i + 1) : Text3(i - 9);
+        platform::Work_Out_From(this, {.name = "休日補正日数",
+                                       .kind = Figure_Kind::Offered,
+                                       .sources = {days},
+                                       .shown_in = {holidays},
+                                       .work_out = [days, holidays] {
+                                           std::string d = days->text().toStdString();
+                                           std::string h;
+                                           Ryohi_Day_Enter(d, h);
+                                           holidays->setText(QString::fromStdString(h));
+                                       }});
+    }
+    // 計算's amounts and totals follow every figure and choice they are worked out from, as 計算 works
+    // them out (the days, nights and crews of each rule with them), and go to the conditions form as its
+    // total does.
+    std::vector<QWidget*> shown = fares;
+    shown.insert(shown.end(), label3_.begin(), label3_.end());
+    shown.insert(shown.end(), label6_.begin(), label6_.end());
+    shown.insert(shown.end(), text6_.begin(), text6_.end());
+    shown.insert(shown.end(), text7_.begin(), text7_.end());
+    for (int j = 0; j < Ryohi_Classes; ++j) {
+        shown.push_back(Text1(5 * j + 4));
+        for (int t : {5, 7, 9}) shown.push_back(Text4(10 * j + t));
+    }
+    std::vector<QWidget*> sources{option1_[0], option1_[1]};
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (platform::Takes_Numbers(box) && std::find(shown.begin(), shown.end(), box) == shown.end())
+            sources.push_back(box);
+    platform::Work_Out_From(this, {.name = "旅費交通費",
+                                   .kind = Figure_Kind::Computed,
+                                   .sources = sources,
+                                   .shown_in = shown,
+                                   .work_out = [this] {
+                                       // Without its prices or tables the form computes nothing; 計算 and
+                                       // ＯＫ say why.
+                                       if (price_damage_.empty() && missing_tables_.empty()) Compute();
+                                   }});
 }
 
 Ryohi_Boxes Data_soku_ryohi::Boxes() const {
@@ -335,6 +373,10 @@ void Data_soku_ryohi::Command1_Click() {
         Tell_Missing_Tables();
         return;
     }
+    Compute();
+}
+
+void Data_soku_ryohi::Compute() {
     Save_Data();
     Ryohi_Boxes b = Boxes();
     const double total = Ryohi_Compute(g_, b);

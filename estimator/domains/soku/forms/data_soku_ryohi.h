@@ -1,8 +1,9 @@
 // Data_soku_ryohi: the surveying travel-cost calculator ("旅費交通費"). At load it runs the surveying-only
-// calculation for the field days, then computes the travel cost per crew class on 計算 and hands the total
-// to the conditions form that opened it. Only ＯＫ keeps anything: キャンセル and the close box leave the
-// record and the conditions' travel as they stood when it opened. The arithmetic and the record live in
-// soku_ryohi_calc.h; this window only moves texts between its boxes and that core.
+// calculation for the field days, then computes the travel cost per crew class on 計算, and again whenever a
+// figure or choice it computes from changes, and hands the total to the conditions form that opened it. Only
+// ＯＫ keeps anything: キャンセル and the close box leave the record and the conditions' travel as they stood
+// when it opened. The arithmetic and the record live in soku_ryohi_calc.h; this window only moves texts
+// between its boxes and that core.
 #pragma once
 
 #include <QString>
@@ -55,6 +56,12 @@ class Data_soku_ryohi : public QWidget {
   private:
     Ryohi_Boxes Boxes() const;
     void Show(const Ryohi_Boxes& b);
+    // The figures the form works out from its boxes, each following what they hold
+    // (platform/desktop/worked_figure.h): the fare into both rules, the holiday days offered, and 計算's
+    // amounts and totals.
+    void Follow_The_Boxes();
+    // 計算's computation: the record as the boxes stand, the amounts shown, the total handed on.
+    void Compute();
     // What the calculator may change (its record, the travel tables, the conditions' travel amount and
     // tick), as it stood when the calculator opened, and that put back.
     void Keep_As_Opened();
