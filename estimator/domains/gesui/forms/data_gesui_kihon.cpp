@@ -113,10 +113,15 @@ void Data_gesui_kihon::Exit_Data() {
     const auto& r = g_.GESUI_KIHON;
     for (int k = 0; k < 5; ++k) {
         Set_Check(Check1(k), r.I1[static_cast<std::size_t>(k + 1)]);
-        // An unticked item's controls keep what they hold.
-        if (r.I1[static_cast<std::size_t>(k + 1)] != 1) continue;
-        Text1(k)->setText(Number_Text(r.D1[Size_Element(k)]));
+        // A ticked item shows its figures, 0 too; an unticked one keeps the boxes' own texts for what it does
+        // not hold above 0, and shows its list, so that leaving the form keeps it.
         if (k >= 1) Set_List_Index(Combo1(k - 1), r.D1[Kind_Element(k)]);
+        if (r.I1[static_cast<std::size_t>(k + 1)] != 1) {
+            Show_Positive(Text1(k), r.D1[Size_Element(k)]);
+            Show_Positive(Text2(k), r.D1[Rate_Element(k)]);
+            continue;
+        }
+        Text1(k)->setText(Number_Text(r.D1[Size_Element(k)]));
         Text2(k)->setText(Number_Text(r.D1[Rate_Element(k)]));
     }
 }

@@ -382,7 +382,8 @@ void Data_jiki_main::Exit_Data() {
         chosen->setFocusPolicy(Qt::ClickFocus);  // the chosen option loses its tab stop
     }
     Option1_Click();
-    if (s2.I1[11] == 1) Set_List_Index(Combo2, s2.D1[11]);
+    // Unticked too, so that leaving the form keeps the choice.
+    Set_List_Index(Combo2, s2.D1[11]);
 
     // Only ticked Okinawa groups fill their boxes, zero included; the others keep their opening texts.
     for (const Okinawa_Group& group : Okinawa_Groups) {

@@ -102,8 +102,7 @@ void Data_norin_soku_suijyun::Exit_Data() {
     }
     for (int r = 0; r < 12; ++r) {
         Show_Positive(Text2(r), rec.D1[Line_Element(r, 4)]);
-        // The lines of an unticked grade keep empty lists.
-        if (rec.I1[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
+        // The lines of an unticked grade show their lists too, so that leaving the form keeps them.
         for (int j = 1; j <= 3; ++j) Set_List_Index(Combo2(3 * r + j - 1), rec.D1[Line_Element(r, j)]);
     }
 }

@@ -116,9 +116,12 @@ void Data_norin_soku_suijyun1::Exit_Data() {
         Set_Check(Check1(i + 10), rec.I2[static_cast<std::size_t>(i + 3)]);
     }
     for (int r = 0; r < 9; ++r) {
-        // The lines of an unticked group are left empty; a ticked group shows its counts, 0 too.
-        if (rec.I2[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
-        Text1(r)->setText(Number_Text(rec.D2[Line_Element(r, 5)]));
+        // A ticked group shows its counts, 0 too; an unticked one what it holds above 0, and the lists of
+        // both, so that leaving the form keeps them.
+        if (rec.I2[static_cast<std::size_t>(r / 3 + 1)] > 0)
+            Text1(r)->setText(Number_Text(rec.D2[Line_Element(r, 5)]));
+        else
+            Show_Positive(Text1(r), rec.D2[Line_Element(r, 5)]);
         for (int j = 2; j <= 4; ++j) Set_List_Index(Combo1(4 * r + j - 1), rec.D2[Line_Element(r, j)]);
         if (r % 3 == 0) Set_List_Index(Combo1(4 * r), rec.D2[Line_Element(r, 1)]);
     }

@@ -136,7 +136,7 @@ void Data_sekkei_douro::Exit_Data() {
     for (int k = 0; k < 8; ++k) {
         const Road_Item& item = Items[k];
         Set_Check(Check1(k), r.I1[static_cast<std::size_t>(k + 1)]);
-        if (r.I1[static_cast<std::size_t>(k + 1)] != 1) continue;
+        // An unticked item shows what it holds too, so that leaving the form keeps it.
         for (int row = 0; row < 2; ++row) {
             const auto& e = row == 0 ? r.D1 : r.D2;
             Set_List_Index(combo_[row][static_cast<std::size_t>(item.terrain_list)],

@@ -137,17 +137,16 @@ void Data_soku_kijyun::Exit_Data() {
         const double e = r.D1[static_cast<std::size_t>(k)];
         if (k % 5 == 0) {
             Show_Positive(Text1(k / 5 - 1), e);
-        } else if (r.I1[static_cast<std::size_t>(k / 15 + 1)] == 1) {
-            // The selections of an unticked grade are not shown.
+        } else {
+            // An unticked grade shows its selections too, so that leaving the form keeps them.
             Set_List_Index(Combo1(Combo_Of_Element(k)), e);
         }
     }
     Show_Positive(Text1(14), r.D1[61]);
-    for (int k = 1; k <= 3; ++k)
-        if (r.D2[static_cast<std::size_t>(k)] > 0) {
-            Text2(k - 1)->setText(Number_Text(r.D2[static_cast<std::size_t>(k)]));
-            Set_List_Index(Combo2(k - 1), r.D2[static_cast<std::size_t>(k + 4)]);
-        }
+    for (int k = 1; k <= 3; ++k) {
+        Show_Positive(Text2(k - 1), r.D2[static_cast<std::size_t>(k)]);
+        Set_List_Index(Combo2(k - 1), r.D2[static_cast<std::size_t>(k + 4)]);
+    }
 }
 
 }  // namespace valkaro::soku

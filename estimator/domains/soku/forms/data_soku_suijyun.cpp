@@ -87,7 +87,7 @@ void Data_soku_suijyun::Exit_Data() {
         const double e = r.D1[static_cast<std::size_t>(k)];
         if (k % 4 == 0)
             Show_Positive(Text2(k / 4 - 1), e);
-        else if (r.I1[static_cast<std::size_t>((k - 1) / 12 + 1)] > 0)
+        else
             Set_List_Index(Combo2(k - k / 4 - 1), e);
     }
 }

@@ -104,10 +104,14 @@ void Data_soku_suijyun1::Exit_Data() {
         Set_Check(Check1(10 + block), r.I2[static_cast<std::size_t>(3 + block)]);
     }
     for (int k = 1; k <= 45; ++k) {
-        if (r.I2[static_cast<std::size_t>((k - 1) / 15 + 1)] <= 0) continue;  // nothing of an unticked block
+        const bool ticked = r.I2[static_cast<std::size_t>((k - 1) / 15 + 1)] > 0;
         const double e = r.D2[static_cast<std::size_t>(k)];
-        if (k % 5 == 0)
-            Text1(k / 5 - 1)->setText(Number_Text(e));  // a ticked block shows its counts, 0 too
+        // A ticked block shows its counts, 0 too; an unticked one what it holds above 0, and its lists, so
+        // that leaving the form keeps them.
+        if (k % 5 == 0 && ticked)
+            Text1(k / 5 - 1)->setText(Number_Text(e));
+        else if (k % 5 == 0)
+            Show_Positive(Text1(k / 5 - 1), e);
         else if (const int n = Combo_Of_Element(k); Has_Combo(n))
             Set_List_Index(Combo1(n), e);
     }

@@ -212,13 +212,14 @@ void Data_suido_kaisaku::Exit_Data() {
     for (int i = 0; i < 6; ++i) Set_Check(Check1(i), r.I1[static_cast<std::size_t>(i + 1)]);
     for (int group = 0; group < Open_Cut_Group_Count; ++group) {
         const Open_Cut_Group& p = Open_Cut_Groups[static_cast<std::size_t>(group)];
-        if (r.I1[static_cast<std::size_t>(p.flag)] != 1) continue;
         for (int j = 1; j <= Open_Cut_Rows; ++j) {
-            const double length = Open_Cut_Value(r, p.id, p.Length_Element(j));
-            if (!(length > 0)) continue;
+            // Every row shows what it holds, ticked or not, with a length or without, so that leaving the
+            // form keeps it.
             const Row& row = rows_[At(group, j - 1)];
             Set_List_Index(row.diameter, Open_Cut_Value(r, p.id, p.Diameter_Element(j)));
             if (p.Has_Depth()) Set_List_Index(row.depth, Open_Cut_Value(r, p.id, p.Depth_Element(j)));
+            const double length = Open_Cut_Value(r, p.id, p.Length_Element(j));
+            if (!(length > 0)) continue;
             row.length->setText(Length_Text(p, length));
             if (Open_Cut_Value(r, p.id, p.Confirm_Element(j)) > 0) row.button->setText(Q(Confirmed));
         }
