@@ -384,7 +384,7 @@ TEST(NorinRosen, NewFormClosedAtOnce) {
             Opened o(g, form);
             EXPECT_EQ(o.Shown("Combo1(6)"), "0");  // "１０ｍ = +0.3"
             EXPECT_EQ(o.Combo("Combo1(10)")->currentText(), "0  =  -0.1");
-            EXPECT_EQ(o.Shown("Combo1(0)"), "0");  // as the new project holds it
+            EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
             o.Close();
         }
         const std::string f = form;
@@ -392,8 +392,8 @@ TEST(NorinRosen, NewFormClosedAtOnce) {
                         : f == "Data_norin_soku_rosen1" ? g.NSOKU_ROSEN1
                                                         : g.NSOKU_ROSEN2;
         for (int k = 1; k <= 9; ++k) EXPECT_EQ(r.I1[k], 0) << k;
-        // Closed at once, the record is left as it was.
-        for (int k = 1; k <= 21; ++k) EXPECT_EQ(r.D1[k], 0) << k;
+        for (int k : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(r.D1[k], -1) << k;
+        for (int k : {3, 6, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) EXPECT_EQ(r.D1[k], 0) << k;
     }
 }
 
@@ -511,7 +511,7 @@ TEST(NorinRosen, AllCheckTicksTheNine) {
     o.Find<QPushButton>("Command2")->click();
     for (int i = 0; i < 9; ++i) EXPECT_EQ(o.Shown(("Check1(" + std::to_string(i) + ")").c_str()), "1") << i;
     EXPECT_EQ(o.Shown("Text1(0)"), "2");
-    EXPECT_EQ(o.Shown("Combo1(0)"), "0");
+    EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
     EXPECT_EQ(g.NSOKU_ROSEN2.I1[1], 0);  // nothing is stored until the form saves
 }
 

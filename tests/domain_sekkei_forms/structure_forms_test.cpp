@@ -56,12 +56,16 @@ TEST(SekkeiPanNori, ControlsToRecordAndBack) {
 }
 
 // A stored area class is shown as the file holds it, the first entry (0) too, and left as it was: 0 stays
-// "1000m2未満　0%" (never "none chosen", which the estimate would name), -1 stays none chosen.
+// "1000m2未満　0%" (never "none chosen", which the estimate would name), -1 stays none chosen. A new
+// project's record, which holds nothing yet, shows no area chosen and stores -1, so that an area nobody
+// chose is named by the run.
 TEST(SekkeiPanNori, StoredAreaShownAndKept) {
     for (const double area : {0.0, 1.0, -1.0}) {
         SCOPED_TRACE(area);
         Global_Block g;
         g.Project_State = 2;
+        g.SEKI_NORI.I1[2] = 1;  // the detailed design of frames, 2 places
+        g.SEKI_NORI.D1[6] = 2;
         g.SEKI_NORI.D1[10] = area;
         g.SEKI_NORI.D1[15] = area;
         {
@@ -75,6 +79,19 @@ TEST(SekkeiPanNori, StoredAreaShownAndKept) {
         EXPECT_EQ(g.SEKI_NORI.D1[10], area);
         EXPECT_EQ(g.SEKI_NORI.D1[15], area);
     }
+}
+
+TEST(SekkeiPanNori, ANewProjectShowsNoAreaChosen) {
+    Global_Block g;
+    g.Project_State = 2;
+    {
+        Opened o(g, "Data_sekkei_pan_nori");
+        EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
+        EXPECT_EQ(o.Shown("Combo1(1)"), "-1");
+        o.Close();
+    }
+    EXPECT_EQ(g.SEKI_NORI.D1[10], -1);
+    EXPECT_EQ(g.SEKI_NORI.D1[15], -1);
 }
 
 TEST(SekkeiPanKiso, ControlsToRecordAndBack) {

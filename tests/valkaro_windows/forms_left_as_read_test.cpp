@@ -67,32 +67,28 @@ const std::map<std::string, int> Agri_Factor_Runs = {{"$NSEKI_KANGAI-1", 71},
                                                      {"$NSEKI_HOJYOU", 126},
                                                      {"$NSEKI_HOJYOU1-2", 101}};
 
-// What a form stores whatever the record held: each element of the agricultural control-point lines that no
-// control shows is -1 ("$NSOKU_KIJYUN-1": 5 Integers, then lines of five Doubles, the fourth of them); a
-// correction factor of 0, which would price its step at nothing, is the neutral 1 in the agricultural design
-// row forms.
+// What a form stores whatever the record held: a correction factor of 0, which would price its step at
+// nothing, is the neutral 1 in the agricultural design row forms.
 bool Stored_By_Rule(const std::string& section, int value, const std::string& before, const std::string& after) {
-    if (section == "$NSOKU_KIJYUN-1")
-        return value >= 6 && value <= 65 && (value - 5) % 5 == 4 && Number_Of(after) == -1.0;
     const auto factors = Agri_Factor_Runs.find(section);
     return factors != Agri_Factor_Runs.end() && value >= factors->second && Number_Of(before) == 0.0 &&
            Number_Of(after) == 1.0;
 }
 
 // What the project text `after` holds otherwise than `before`: each changed line with its section and its
-// place in it, the first few. A section whose figures were all 0 is a record nothing was stored in yet (a
-// domain the project does not use, as a new project starts it): there a form may leave the figures and ticks
-// it shows before anything is typed (its boxes' own texts, its ticks set at the start), as it leaves them in
-// a new project; they are above 0.
-std::string Changes(const std::string& before, const std::string& after) {
-    const std::vector<std::string> a = Lines(before), b = Lines(after);
-    if (a.size() != b.size())
+// place in it, the first few. A section whose figures were all 0 in the `sample` is a record nothing was
+// stored in yet (a domain the project does not use, as a new project starts it): there a form leaves what it
+// leaves in a new project, the figures and ticks it shows before anything is typed (its boxes' own texts,
+// its ticks set at the start: above 0) and none chosen (-1) for a list it shows without a choice.
+std::string Changes(const std::string& before, const std::string& after, const std::string& sample) {
+    const std::vector<std::string> a = Lines(before), b = Lines(after), s = Lines(sample);
+    if (a.size() != b.size() || a.size() != s.size())
         return "the file has " + std::to_string(b.size()) + " lines, not " + std::to_string(a.size());
     std::map<std::size_t, bool> holds_nothing;  // by the line of its tag
-    for (std::size_t i = 0, tag = 0; i < a.size(); ++i) {
-        if (!a[i].empty() && a[i][0] == '$')
+    for (std::size_t i = 0, tag = 0; i < s.size(); ++i) {
+        if (!s[i].empty() && s[i][0] == '$')
             holds_nothing[tag = i] = true;
-        else if (const auto v = Number_Of(a[i]); v && *v != 0)
+        else if (const auto v = Number_Of(s[i]); v && *v != 0)
             holds_nothing[tag] = false;
     }
     std::string out;
@@ -105,7 +101,7 @@ std::string Changes(const std::string& before, const std::string& after) {
             ++in_section;
         if (a[i] == b[i]) continue;
         const std::optional<double> then = Number_Of(a[i]), now = Number_Of(b[i]);
-        if (holds_nothing[tag] && then == 0.0 && now && *now > 0) continue;
+        if (holds_nothing[tag] && then == 0.0 && now && (*now > 0 || *now == -1)) continue;
         if (Stored_By_Rule(a[tag], in_section, a[i], b[i])) continue;
         if (++told > 8) return out + "  ...\n";
         out += "  " + a[tag] + " value " + std::to_string(in_section) + ": \"" + a[i] + "\" became \"" + b[i] +
@@ -200,10 +196,11 @@ TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
     s.w->New_Form()->Command1(0)->click();
     Settle();
     ASSERT_TRUE(s.w->Project_Exists());
-    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g)), "") << "the header form's ＯＫ";
+    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g), as_read), "") << "the header form's ＯＫ";
     const int frames = s.Frames();
     for (const auto& [name, make] : Data_Form_Factories()) {
         for (const Leave how : Every_Leave) {
+            const std::string before = valkaro::Project_Text(*s.g);
             s.w->Show_Form(name);
             Settle();
             valkaro::app::Data_Entry_Form* form = s.w->Loaded_Form(name);
@@ -218,16 +215,12 @@ TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
                 if (auto* f = s.w->Loaded_Form(other); f && !f->Is_Unloaded()) shown += " and " + other;
             Close_Every_Form(s);
             ASSERT_EQ(s.Frames(), frames) << name << " is still open";
-            const std::string now = valkaro::Project_Text(*s.g);
-            const std::string changes = Changes(as_read, now);
-            if (changes.empty()) continue;
-            ADD_FAILURE() << name << " left by " << Leave_Name(how) << shown << ":\n" << changes;
-            // The sample as it was, so that the next form is seen on its own.
-            ASSERT_TRUE(valkaro::Project_Read_Text(*s.g, as_read, {}).ok());
+            const std::string changes = Changes(before, valkaro::Project_Text(*s.g), as_read);
+            EXPECT_EQ(changes, "") << name << " left by " << Leave_Name(how) << shown;
         }
     }
+    // What every form left, calculated: what the sample's own calculation says and prices, no more.
     const std::string left = valkaro::Project_Text(*s.g);
-    EXPECT_EQ(Changes(as_read, left), "");
     const Calculated shipped = Calculate(sample, as_read), after = Calculate(sample, left);
     EXPECT_EQ(after.notes, shipped.notes);
     EXPECT_TRUE(after.result == shipped.result) << "the result of the forms left is not the sample's";

@@ -123,8 +123,11 @@ void Data_sekkei_kjyoubu::Save_Data() {
 
 void Data_sekkei_kjyoubu::Exit_Data() {
     const auto& k = g_.SEKI_KJYOUBU;
+    // In a record nothing was stored in yet (a new project's) an unticked row keeps its controls empty.
+    const bool as_held = !Holds_Nothing(k.I1, k.D1);
     for (std::size_t r = 0; r < 5; ++r) {
         if (k.I1[r + 1] != 0) check1_[r]->setChecked(true);
+        if (!as_held && k.I1[r + 1] != 1) continue;
         const std::size_t v = Base(r);
         // The kind's list is filled even when the stored kind is the one shown already.
         Set_List_Index(combo2_[r], k.D1[v]);
