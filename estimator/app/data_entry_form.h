@@ -184,6 +184,18 @@ class Data_Entry_Form : public QWidget {
     static QString Number_Text(double value);  // shortest decimal, no grouping
     // Writes the element into the box only when it is greater than 0; otherwise the box keeps its text.
     static void Show_Positive(QLineEdit* box, double element);
+    // Whether every figure of the given runs is 0: a record nothing was stored in yet (a new project's, or
+    // that of a domain the project does not use). Only there do a box's opening text and a tick set at the
+    // start stand for a 0; a record that holds anything shows its 0 as 0, so that leaving the form keeps it.
+    template <class... Runs>
+    static bool Holds_Nothing(const Runs&... runs) {
+        const auto zero = [](const auto& run) {
+            for (const auto v : run)
+                if (v != 0) return false;
+            return true;
+        };
+        return (zero(runs) && ...);
+    }
     // The position chosen, −1 for none. A list that was given a position outside its entries shows no
     // choice and gives that position back unchanged until an entry is chosen (a damaged file is written
     // back as it was read, never turned into −1).

@@ -87,6 +87,7 @@ void orsen_new::Save_Data() {
     auto& h = g_.Project_Header;
     h.Project_Kind = 0;
     for (auto* t : text1_) t->setText(t->text().replace(",", "、"));
+    const std::string record_name = h.Job_Name;
     h.Job_Name = text1_[0]->text().toStdString();
     h.Job_Location = text1_[1]->text().toStdString();
     h.Work_Summary = text1_[2]->text().toStdString();
@@ -100,7 +101,7 @@ void orsen_new::Save_Data() {
     };
     store(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
     store(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
-    Name_Job(g_, h.Job_Name);
+    Store_Job_Name(g_, record_name, h.Job_Name);
 }
 
 void orsen_new::Exit_Data() {

@@ -3,7 +3,13 @@
 
 #include <stdexcept>
 
+#include "common/numbers.h"
+
 namespace valkaro {
+
+void Survey_Conditions_Record::Store_Table_Set_Choice(double set) {
+    if (common::Val(Table_Set_Choice()) != set) Table_Set_Choice() = common::Plain_Number_Text(set);
+}
 
 std::int16_t& Initial_Settings_Record::Option(int n) {
     if (n < 1 || n >= static_cast<int>(Initial_Setting_Options.size())) {

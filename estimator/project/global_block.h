@@ -140,6 +140,9 @@ struct Survey_Conditions_Record {
     Doubles<10> D2{};  // "$JYOKEN+SOKU": 1 safety-cost switch, 2-5 section lengths
     std::string& Table_Set_Choice() { return S1[5]; }
     const std::string& Table_Set_Choice() const { return S1[5]; }
+    // Stores the table set a form's list gives: a text that already names it (an empty one names 基本, 0)
+    // stays as the file holds it.
+    void Store_Table_Set_Choice(double set);
 };
 
 // The water-supply conditions ("$SUIDO_JYOKEN"): its Job_Title slot is not stored in the project file.

@@ -11,4 +11,8 @@ void Name_Job(Global_Block& g, const std::string& name) {
     g.Project_Header.Job_Name = std::move(header_name);
 }
 
+void Store_Job_Name(Global_Block& g, const std::string& record_name, const std::string& name) {
+    if (name != record_name) Name_Job(g, name);
+}
+
 }  // namespace valkaro

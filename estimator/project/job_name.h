@@ -12,4 +12,10 @@ namespace valkaro {
 // changes none of them.
 void Name_Job(Global_Block& g, const std::string& name);
 
+// The name a window shows as it stores (`name`), the window filled from its record's `record_name`: a name
+// that is still that one is no new name, and the header and the titles stay as they are, however they differ
+// (a project whose header names the job otherwise than a domain's title keeps both); any other is named as
+// Name_Job names it.
+void Store_Job_Name(Global_Block& g, const std::string& record_name, const std::string& name);
+
 }  // namespace valkaro

@@ -110,8 +110,9 @@ TEST(GesuiKihon, ControlsToRecordAndBack) {
     Round_Trip("Data_gesui_kihon",
                [](Global_Block& g) {
                    auto& d = g.GESUI_KIHON.D1;
-                   d[4] = 2, d[5] = 88, d[12] = 45;  // item 3 unticked: kind, area and rate go
+                   d[4] = 2, d[5] = 88, d[12] = 45;  // item 3 unticked: kind, area and rate shown and kept
                    d[13] = 25, d[17] = 5;             // d[17] is no control's
+                   d[2] = -1;                         // item 1's kind: nothing chosen
                    g.GESUI_KIHON.I1[4] = 1;
                },
                {{"Check1(0)", "1"},
@@ -125,9 +126,9 @@ TEST(GesuiKihon, ControlsToRecordAndBack) {
                 {EL(GESUI_KIHON.D1[10]), 35},
                 {EL(GESUI_KIHON.D1[2]), -1},
                 {EL(GESUI_KIHON.I1[3]), 0},
-                {EL(GESUI_KIHON.D1[4]), -1},
-                {EL(GESUI_KIHON.D1[5]), 0},
-                {EL(GESUI_KIHON.D1[12]), 30},
+                {EL(GESUI_KIHON.D1[4]), 2},
+                {EL(GESUI_KIHON.D1[5]), 88},
+                {EL(GESUI_KIHON.D1[12]), 45},
                 {EL(GESUI_KIHON.I1[4]), 1},
                 {EL(GESUI_KIHON.D1[6]), 2},
                 {EL(GESUI_KIHON.D1[7]), 150},
@@ -139,13 +140,13 @@ TEST(GesuiKihon, ControlsToRecordAndBack) {
                 {"Combo1(2)", "2"},
                 {"Text1(3)", "150"},
                 {"Text2(3)", "0"},
-                {"Text1(2)", ""},
-                {"Combo1(1)", "-1"},
-                {"Text2(2)", "30"}});
+                {"Text1(2)", "88"},
+                {"Combo1(1)", "2"},
+                {"Text2(2)", "45"}});
 }
 
 TEST(GesuiJitusi, ControlsToRecordAndBack) {
-    // Unticked: the kind, area, count and rate are not shown and so stored as -1, 0, 0 and 30.
+    // Unticked: the kind, area, count and rate are shown and kept as the record holds them.
     Round_Trip("Data_gesui_jitusi",
                [](Global_Block& g) {
                    auto& d = g.GESUI_JITUSI.D1;
@@ -154,14 +155,14 @@ TEST(GesuiJitusi, ControlsToRecordAndBack) {
                },
                {{"Check2(3)", "1"}},
                {{EL(GESUI_JITUSI.I1[1]), 0},
-                {EL(GESUI_JITUSI.D1[1]), -1},
-                {EL(GESUI_JITUSI.D1[2]), 0},
-                {EL(GESUI_JITUSI.D1[7]), 0},
-                {EL(GESUI_JITUSI.D1[8]), 30},
+                {EL(GESUI_JITUSI.D1[1]), 2},
+                {EL(GESUI_JITUSI.D1[2]), 40},
+                {EL(GESUI_JITUSI.D1[7]), 4},
+                {EL(GESUI_JITUSI.D1[8]), 25},
                 {EL(GESUI_JITUSI.D1[6]), 1},
                 {EL(GESUI_JITUSI.D1[9]), 3},
                 {EL(GESUI_JITUSI.I1[3]), 1}},
-               {{"Check2(3)", "1"}, {"Text2", "30"}, {"Text1(0)", ""}, {"Combo1", "-1"}});
+               {{"Check2(3)", "1"}, {"Text2", "25"}, {"Text1(0)", "40"}, {"Combo1", "2"}});
     // Ticked, meetings ticked with an empty count: 0.
     Round_Trip("Data_gesui_jitusi", {},
                {{"Check1(0)", "1"},
@@ -183,7 +184,8 @@ TEST(GesuiSyosai, ControlsToRecordAndBack) {
     Round_Trip("Data_gesui_syosai",
                [](Global_Block& g) {
                    auto& d = g.GESUI_SYOSAI1.D1;
-                   d[1] = 3, d[2] = 800;  // pipe runs unticked: they come up empty and are stored so
+                   d[1] = 3, d[2] = 800;  // pipe runs unticked: shown and kept as held
+                   d[11] = -1;            // the second structure's kind: nothing chosen
                    d[27] = 9, d[35] = 8, d[59] = 7, d[45] = 0;
                    g.GESUI_SYOSAI1.D2[5] = 6;
                    g.GESUI_SYOSAI1.D2[30] = 4;
@@ -203,8 +205,8 @@ TEST(GesuiSyosai, ControlsToRecordAndBack) {
                 {"Text8(0)", "2"},
                 {"Text7(1)", "35"}},
                {{EL(GESUI_SYOSAI1.I1[1]), 0},
-                {EL(GESUI_SYOSAI1.D1[1]), -1},
-                {EL(GESUI_SYOSAI1.D1[2]), 0},
+                {EL(GESUI_SYOSAI1.D1[1]), 3},
+                {EL(GESUI_SYOSAI1.D1[2]), 800},
                 {EL(GESUI_SYOSAI1.I1[2]), 1},
                 {EL(GESUI_SYOSAI1.I1[3]), 1},
                 {EL(GESUI_SYOSAI1.D1[7]), 6},
@@ -227,8 +229,8 @@ TEST(GesuiSyosai, ControlsToRecordAndBack) {
                 {EL(GESUI_SYOSAI1.D2[5]), 6},
                 {EL(GESUI_SYOSAI1.D2[30]), 4},
                 {EL(GESUI_SYOSAI1.I1[4]), 2}},
-               {{"Combo1(0)", "-1"},
-                {"Text1(0)", ""},
+               {{"Combo1(0)", "3"},
+                {"Text1(0)", "800"},
                 {"Combo2(0)", "6"},
                 {"Text3(0)", "5.5"},
                 {"Check3(0)", "1"},

@@ -20,8 +20,10 @@ TEST(ExpenseConditions, CompensationAndSiteWorkToRecordAndBack) {
         Conditions_Record<5, 4, 10, 4> Global_Block::*record;
         const char* rate_reopened;  // the rate box after an emptied rate was stored as 0
     };
+    // A record that holds anything shows a stored rate of 0 as 0: the site work's opening 20 stands only in
+    // a record nothing was stored in yet (a new project's, below).
     const Case cases[] = {{"Data_hosyou_jyoken", &Global_Block::HOSYOU_JYOKEN, "0"},
-                          {"Data_sekou_jyoken", &Global_Block::GENBA_JYOKEN, "20"}};
+                          {"Data_sekou_jyoken", &Global_Block::GENBA_JYOKEN, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         Global_Block g;
@@ -96,7 +98,7 @@ TEST(ExpenseConditions, EnterPassesOverTheHiddenMeetingCount) {
 TEST(HosyouTate, ControlsToRecordAndBack) {
     Round_Trip("Data_hosyou_tate",
                [](Global_Block& g) {
-                   g.HOSYOU_TATE.D1[7] = 2;   // terrain of an unticked kind: not shown again
+                   g.HOSYOU_TATE.D1[7] = 2;   // terrain of an unticked kind: shown and kept
                    g.HOSYOU_TATE.D1[10] = 1;  // of a ticked kind: shown
                    g.HOSYOU_TATE.I1[5] = 1;
                },
@@ -108,11 +110,11 @@ TEST(HosyouTate, ControlsToRecordAndBack) {
                {{EL(HOSYOU_TATE.I1[1]), 1},
                 {EL(HOSYOU_TATE.D1[1]), 2500},
                 {EL(HOSYOU_TATE.D1[6]), -1},
-                {EL(HOSYOU_TATE.D1[7]), -1},
+                {EL(HOSYOU_TATE.D1[7]), 2},
                 {EL(HOSYOU_TATE.D1[4]), 0},
                 {EL(HOSYOU_TATE.D1[5]), 800},
                 {EL(HOSYOU_TATE.D1[10]), 1}},
-               {{"Text1(0)", "2500"}, {"Text1(3)", ""}, {"Combo1(4)", "1"}, {"Combo1(1)", "-1"}});
+               {{"Text1(0)", "2500"}, {"Text1(3)", ""}, {"Combo1(4)", "1"}, {"Combo1(1)", "2"}});
     Global_Block g;
     Opened o(g, "Data_hosyou_tate");
     EXPECT_EQ(o.form->windowTitle(), "Form1");
@@ -130,7 +132,7 @@ TEST(SekouInput, ControlsToRecordAndBack) {
                 {"Check1(2)", "1"},
                 {"Text1(2)", "10"},
                 {"Check1(0)", "0"},
-                {"Combo1(0)", "2"},  // saved, but not shown again while its engineer is unticked
+                {"Combo1(0)", "2"},  // saved, and shown again while its engineer is unticked
                 {"Check1(3)", "1"},
                 {"Option1(1)", "1"},
                 {"Text4", "3"},
@@ -151,7 +153,7 @@ TEST(SekouInput, ControlsToRecordAndBack) {
                 {EL(GENBA.D1[12]), 40},
                 {EL(GENBA.D1[13]), 2.89},
                 {EL(GENBA.D1[19]), 720}},
-               {{"Text4", "3"}, {"Text1(3)", ""}, {"Combo1(0)", "-1"}, {"Combo1(1)", "1"}, {"Text2(3)", "40"}});
+               {{"Text4", "3"}, {"Text1(3)", ""}, {"Combo1(0)", "2"}, {"Combo1(1)", "1"}, {"Text2(3)", "40"}});
 }
 
 TEST(SekouInput, UnitOptionGreysTheClosedBox) {

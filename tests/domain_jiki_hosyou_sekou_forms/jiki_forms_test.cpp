@@ -140,14 +140,14 @@ TEST(JikiMain, TypeOptionShowsThePointsAndSoilOnlyWithItsSwitch) {
     Global_Block g;
     g.Project_State = 2;
     g.JIKI_ENTYOKU.D1[9] = 7;
-    g.JIKI_ENTYOKU.D1[11] = 2;  // a soil without its switch is not shown
+    g.JIKI_ENTYOKU.D1[11] = 2;  // a soil without its switch is shown all the same, and kept
     {
         Opened o(g, "Data_jiki_main");
         auto* main = static_cast<jiki::Data_jiki_main*>(o.form.data());
         EXPECT_EQ(o.Shown("Option1(0)"), "1");
         EXPECT_FALSE(main->Text4->isVisibleTo(o.form));
         EXPECT_FALSE(main->Label2->isVisibleTo(o.form));
-        EXPECT_EQ(o.Shown("Combo2"), "-1");
+        EXPECT_EQ(o.Shown("Combo2"), "2");
         o.Set("Option1(1)", "1");
         EXPECT_TRUE(main->Text4->isVisibleTo(o.form));
         EXPECT_TRUE(main->Label2->isVisibleTo(o.form));
@@ -158,7 +158,7 @@ TEST(JikiMain, TypeOptionShowsThePointsAndSoilOnlyWithItsSwitch) {
     }
     EXPECT_EQ(g.JIKI_ENTYOKU.D1[8], 0);
     EXPECT_EQ(g.JIKI_ENTYOKU.D1[9], 7);   // the points stay as they were
-    EXPECT_EQ(g.JIKI_ENTYOKU.D1[11], -1);  // no soil shown, so none stored
+    EXPECT_EQ(g.JIKI_ENTYOKU.D1[11], 2);  // the soil as the record held it
 }
 
 TEST(JikiMain, EnterChain) {

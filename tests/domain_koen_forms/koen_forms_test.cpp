@@ -117,19 +117,20 @@ TEST(KoenInput, ControlsToRecordAndBack) {
                {{"Combo1", "1"}, {"Text1(0)", "1"}, {"Text1(1)", "5"}, {"Text1(2)", "10"}, {"Check7(0)", "1"}});
 }
 
-TEST(KoenInput, UntickedWorkComesUpEmptyAndIsStoredSo) {
+TEST(KoenInput, UntickedWorkComesUpAsStoredAndIsKept) {
     Round_Trip("Data_koen_input",
                [](Global_Block& g) {
                    auto& d = g.KOEN_INPUT1.D1;
                    d[1] = 2, d[2] = 3.5, d[3] = 1, d[9] = 5, d[10] = 20, d[12] = 1;
                },
                {},
-               {{EL(KOEN_INPUT1.D1[1]), -1},
-                {EL(KOEN_INPUT1.D1[2]), 0},
-                {EL(KOEN_INPUT1.D1[3]), -1},
-                {EL(KOEN_INPUT1.D1[9]), 0},
+               {{EL(KOEN_INPUT1.D1[1]), 2},
+                {EL(KOEN_INPUT1.D1[2]), 3.5},
+                {EL(KOEN_INPUT1.D1[3]), 1},
+                {EL(KOEN_INPUT1.D1[9]), 5},
+                {EL(KOEN_INPUT1.D1[10]), 20},
                 {EL(KOEN_INPUT1.D1[12]), 1}},
-               {{"Text1(0)", ""}, {"Combo1", "-1"}, {"Check5(1)", "1"}});
+               {{"Text1(0)", "3.5"}, {"Combo1", "2"}, {"Check5(1)", "1"}});
 }
 
 TEST(KoenInput, ParkKindRuleHidesTheDetailedDesignForTheLargeParks) {

@@ -155,6 +155,8 @@ TEST(NorinKijyun, ControlsToRecordAndBack) {
         [](Global_Block& g) {
             g.Initial_Settings.Agri_Edition_Setting() = 17;
             g.NSOKU_KIJYUN_1.D1[17] = 3;  // grade 2 line 1 region; its grade stays unticked
+            g.NSOKU_KIJYUN_1.D1[6] = -1;  // grade 1 line 2 felling: nothing chosen
+            g.NSOKU_KIJYUN_1.D2[5] = -1;  // grade 1 marker kind: nothing chosen
             g.NSOKU_KIJYUN_1.D1[20] = 9;  // grade 2 line 1 points: shown although unticked
             g.NSOKU_KIJYUN_1.D1[62] = 4;  // never written by the form
             g.NSOKU_KIJYUN_1.D2[9] = 5;
@@ -175,7 +177,7 @@ TEST(NorinKijyun, ControlsToRecordAndBack) {
         {{EL(NSOKU_KIJYUN_1.I1[1]), 1},   {EL(NSOKU_KIJYUN_1.I1[2]), 0},  {EL(NSOKU_KIJYUN_1.I1[5]), 1},
          {EL(NSOKU_KIJYUN_1.D1[1]), 1},   {EL(NSOKU_KIJYUN_1.D1[2]), 4},  {EL(NSOKU_KIJYUN_1.D1[3]), 1},
          {EL(NSOKU_KIJYUN_1.D1[4]), -1},  {EL(NSOKU_KIJYUN_1.D1[5]), 12}, {EL(NSOKU_KIJYUN_1.D1[6]), -1},
-         {EL(NSOKU_KIJYUN_1.D1[17]), -1},  // the list of an unticked grade came up empty
+         {EL(NSOKU_KIJYUN_1.D1[17]), 3},  // the list of an unticked grade shows and keeps its choice
          {EL(NSOKU_KIJYUN_1.D1[20]), 9},  {EL(NSOKU_KIJYUN_1.D1[61]), 2}, {EL(NSOKU_KIJYUN_1.D1[62]), 4},
          {EL(NSOKU_KIJYUN_1.D2[3]), 3},   {EL(NSOKU_KIJYUN_1.D2[7]), 1},  {EL(NSOKU_KIJYUN_1.D2[4]), 4},
          {EL(NSOKU_KIJYUN_1.D2[8]), 0},   {EL(NSOKU_KIJYUN_1.D2[1]), 0},  {EL(NSOKU_KIJYUN_1.D2[5]), -1},
@@ -185,7 +187,7 @@ TEST(NorinKijyun, ControlsToRecordAndBack) {
          {"Text1(0)", "12"},
          {"Text1(1)", ""},
          {"Text1(3)", "9"},
-         {"Combo1(13)", "-1"},
+         {"Combo1(13)", "3"},
          {"Text1(14)", "2"},
          {"Combo2(2)", "1"},
          {"Combo2(0)", "-1"}});
@@ -213,7 +215,7 @@ TEST(NorinKijyun, EmptiedQuantityBoxesStoreZero) {
     EXPECT_EQ(g.NSOKU_KIJYUN_1.D1[61], 0);
     Opened o(g, "Data_norin_soku_kijyun");
     EXPECT_EQ(o.Shown("Text1(14)"), "0");   // the meetings box shows 0 too
-    EXPECT_EQ(o.Shown("Combo2(0)"), "-1");  // the kind comes back only with a count
+    EXPECT_EQ(o.Shown("Combo2(0)"), "0");   // the kind as stored, whatever the count
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -226,7 +228,8 @@ TEST(NorinSuijyun, ControlsToRecordAndBack) {
             g.Initial_Settings.Edition_Setting() = 1;
             g.NSOKU_SUIJYUN.I1[6] = 1;    // a shape flag of grade 2, its box hidden
             g.NSOKU_SUIJYUN.D1[8] = 2.5;  // grade 1 line 2 distance, emptied below
-            g.NSOKU_SUIJYUN.D1[14] = 2;   // grade 2 line 1 region: the grade is unticked
+            g.NSOKU_SUIJYUN.D1[14] = 2;   // grade 2 line 1 region: the grade is unticked, kept
+            g.NSOKU_SUIJYUN.D1[5] = -1;   // grade 1 line 2 region: nothing chosen
             g.NSOKU_SUIJYUN.D1[50] = 7;   // never written by the form
         },
         {{"Check1(0)", "1"},
@@ -246,7 +249,7 @@ TEST(NorinSuijyun, ControlsToRecordAndBack) {
          {EL(NSOKU_SUIJYUN.D1[4]), 4.2},
          {EL(NSOKU_SUIJYUN.D1[5]), -1},
          {EL(NSOKU_SUIJYUN.D1[8]), 0},
-         {EL(NSOKU_SUIJYUN.D1[14]), -1},
+         {EL(NSOKU_SUIJYUN.D1[14]), 2},
          {EL(NSOKU_SUIJYUN.D1[50]), 7}},
         {{"Combo2(0)", "1"}, {"Combo2(2)", "3"}, {"Text2(0)", "4.2"}, {"Text2(1)", ""}, {"Check1(8)", "1"}});
 }
@@ -257,6 +260,8 @@ TEST(NorinSuijyun1, ControlsToRecordAndBack) {
                    g.NSOKU_SUIJYUN.I2[4] = 1;   // shape flag of group 1, hidden
                    g.NSOKU_SUIJYUN.I2[6] = 1;   // shape flag of group 3, hidden
                    g.NSOKU_SUIJYUN.D2[33] = 2;  // group 3 line 1 region, the group hidden and unticked
+                   g.NSOKU_SUIJYUN.D2[16] = -1;  // group 2 burial and group 3's: nothing chosen
+                   g.NSOKU_SUIJYUN.D2[31] = -1;
                    g.NSOKU_SUIJYUN.D2[35] = 4;  // its points
                    g.NSOKU_SUIJYUN.D2[6] = 9;   // never written: the burial place of a second line
                    g.NSOKU_SUIJYUN.D2[10] = 5;  // group 1 line 2 points, emptied below
@@ -286,11 +291,11 @@ TEST(NorinSuijyun1, ControlsToRecordAndBack) {
                 {EL(NSOKU_SUIJYUN.D2[15]), 2},
                 {EL(NSOKU_SUIJYUN.D2[16]), -1},
                 {EL(NSOKU_SUIJYUN.D2[31]), -1},
-                {EL(NSOKU_SUIJYUN.D2[33]), -1},  // the hidden group is saved like a visible one
-                {EL(NSOKU_SUIJYUN.D2[35]), 0},
+                {EL(NSOKU_SUIJYUN.D2[33]), 2},  // the hidden group is kept like a visible one
+                {EL(NSOKU_SUIJYUN.D2[35]), 4},
                 {EL(NSOKU_SUIJYUN.D2[46]), 3}},
                // All three lines of the ticked group come back, the third included, and a ticked group
-               // shows "0" in its empty lines; nothing of the unticked group.
+               // shows "0" in its empty lines; an unticked group what it holds above 0.
                {{"Combo1(0)", "1"},
                 {"Combo1(2)", "6"},
                 {"Text1(0)", "3"},
@@ -298,7 +303,7 @@ TEST(NorinSuijyun1, ControlsToRecordAndBack) {
                 {"Combo1(9)", "0"},
                 {"Text1(2)", "2"},
                 {"Text1(3)", ""},
-                {"Combo1(14)", "-1"}});
+                {"Combo1(14)", "0"}});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -432,8 +437,8 @@ TEST(NorinRosen, ControlsToRecordAndBack) {
                 {EL(NSOKU_ROSEN1.D1[21]), 15},
                 {EL(NSOKU_ROSEN1.D1[18]), 10},
                 {EL(NSOKU_ROSEN.D1[3]), 7}},
-               // Row 2 comes back into row 2; row 1 (no length) stays empty.
-               {{"Combo1(0)", "-1"},
+               // Row 2 comes back into row 2; row 1 (no length) shows its region without a length.
+               {{"Combo1(0)", "2"},
                 {"Text1(0)", ""},
                 {"Combo1(2)", "6"},
                 {"Text1(1)", "1.5"},
@@ -442,8 +447,8 @@ TEST(NorinRosen, ControlsToRecordAndBack) {
                 {"Combo1(10)", "10"}});
 }
 
-// A negative length is stored as typed and priced; like 0 it is not shown again, and the next save stores
-// -1, -1 and 0 for its row.
+// A negative length is stored as typed and priced; like 0 it is not shown again, and the next save stores 0
+// for it, its row's lists as they stand.
 TEST(NorinRosen, NegativeLengthStoredThenNotShown) {
     Global_Block g = norin_test::Block();
     {
@@ -458,11 +463,11 @@ TEST(NorinRosen, NegativeLengthStoredThenNotShown) {
     {
         Opened o(g, "Data_norin_soku_rosen");
         EXPECT_EQ(o.Shown("Text1(0)"), "");
-        EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
+        EXPECT_EQ(o.Shown("Combo1(0)"), "4");
         o.Close();
     }
-    EXPECT_EQ(g.NSOKU_ROSEN.D1[1], -1);
-    EXPECT_EQ(g.NSOKU_ROSEN.D1[2], -1);
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[1], 4);
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[2], 1);
     EXPECT_EQ(g.NSOKU_ROSEN.D1[3], 0);
 }
 

@@ -267,7 +267,7 @@ TEST(NorinProtocol, EditionSwitches) {
             EXPECT_TRUE(label_shown(o, c.area_header));
         }
         EXPECT_EQ(g.NSOKU_SUIJYUN.D2[1], 1);    // restored, so saved again although hidden
-        EXPECT_EQ(g.NSOKU_SUIJYUN.D2[16], -1);  // not restored: its group is unticked
+        EXPECT_EQ(g.NSOKU_SUIJYUN.D2[16], 1);   // restored too, its group unticked: kept
     }
 }
 

@@ -416,6 +416,8 @@ TEST(BridgeKjyoubu, ControlsToRecordAndBack) {
                    g.Project_State = 2;
                    g.SEKI_KJYOUBU.D1[16] = 9;  // not written by the form
                    g.SEKI_KJYOUBU.I1[6] = 1;
+                   g.SEKI_KJYOUBU.D1[18] = -1;  // row 2: no kind, no type chosen
+                   g.SEKI_KJYOUBU.D1[19] = -1;
                },
                {{"Check1(0)", "1"},  // row 1: steel, type 17, no length
                 {"Combo2(0)", "1"},
@@ -444,7 +446,7 @@ TEST(BridgeKjyoubu, ControlsToRecordAndBack) {
                 {EL(SEKI_KJYOUBU.D1[16]), 9},
                 {EL(SEKI_KJYOUBU.D1[18]), -1},
                 {EL(SEKI_KJYOUBU.D1[19]), -1},
-                {EL(SEKI_KJYOUBU.D1[35]), -1},
+                {EL(SEKI_KJYOUBU.D1[35]), 0},  // row 3's kind as the record held it
                 {EL(SEKI_KJYOUBU.D1[37]), 40}},
                {{"Combo2(0)", "1"},
                 {"Combo1(0)", "17"},
@@ -456,7 +458,7 @@ TEST(BridgeKjyoubu, ControlsToRecordAndBack) {
                 {"Check1(1)", "1"},
                 {"Combo1(1)", "-1"},
                 {"Check1(2)", "0"},
-                {"Text1(2)", ""}});  // an unticked row loads empty
+                {"Text1(2)", "40"}});  // an unticked row shows what it holds, so that leaving keeps it
 }
 
 TEST(BridgeKjyoubu, TheKindChoosesTheTypeList) {
@@ -864,13 +866,14 @@ TEST(BridgeKasen, ControlsToRecordAndBack) {
                    g.SEKI_KASEN.D1[12] = 12;  // no control owns them
                    g.SEKI_HIMON.D1[20] = 20;
                    g.SEKI_HAISUI.I1[6] = 1;
+                   g.SEKI_KASEN.D1[4] = -1;  // revetment 1: its second list with nothing chosen
                },
                {{"Check1(0)", "1"},
                 {"Text1(0)", "120"},
                 {"Option1(0)", "1"},
                 {"Combo1(0)", "1"},
                 {"Combo1(2)", "0"},
-                {"Check1(1)", "0"},  // unticked: saved, not loaded back
+                {"Check1(1)", "0"},  // unticked: saved, and shown again
                 {"Text1(2)", "40"},
                 {"Combo1(4)", "1"},
                 {"Text1(1)", "5"},  // shown without its tick
@@ -905,8 +908,9 @@ TEST(BridgeKasen, ControlsToRecordAndBack) {
                {{"Text1(0)", "120"},
                 {"Option1(0)", "1"},
                 {"Combo1(0)", "1"},
-                {"Text1(2)", ""},
-                {"Combo1(4)", "-1"},
+                {"Combo1(1)", "-1"},
+                {"Text1(2)", "40"},
+                {"Combo1(4)", "1"},
                 {"Text1(1)", "5"},
                 {"Combo2", "2"},
                 {"Check6(0)", "1"}});

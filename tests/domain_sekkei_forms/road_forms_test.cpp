@@ -125,9 +125,11 @@ TEST(SekkeiDouro, ControlsToRecordAndBack) {
                [](Global_Block& g) {
                    g.SEKI_DOU_1.D1[3] = 1;  // correction flags of item 1 row A: never touched by the form
                    g.SEKI_DOU_1.D2[60] = 1;
-                   g.SEKI_DOU_1.I1[2] = 0;  // item 2 unticked with rows stored: they load empty
+                   g.SEKI_DOU_1.I1[2] = 0;  // item 2 unticked with rows stored: shown and kept
                    g.SEKI_DOU_1.D1[5] = 3;
                    g.SEKI_DOU_1.D1[6] = 4.5;
+                   g.SEKI_DOU_1.D2[49] = -1;  // item 7 row B: no terrain, no lanes chosen
+                   g.SEKI_DOU_1.D2[50] = -1;
                },
                {{"Check1(0)", "1"},
                 {"Combo1(0)", "2"},
@@ -138,7 +140,7 @@ TEST(SekkeiDouro, ControlsToRecordAndBack) {
                 {"Combo1(10)", "2"},  // detailed terrain: 山地
                 {"Combo1(11)", "4"},
                 {"Text1(6)", "1,500"},
-                {"Text2(6)", "abc"}},  // item 7 row B terrain left unchosen: −1
+                {"Text2(6)", "abc"}},  // item 7 row B terrain left unchosen: −1 kept
                {{EL(SEKI_DOU_1.I1[1]), 1},
                 {EL(SEKI_DOU_1.D1[1]), 2},
                 {EL(SEKI_DOU_1.D1[2]), 1.5},
@@ -146,8 +148,8 @@ TEST(SekkeiDouro, ControlsToRecordAndBack) {
                 {EL(SEKI_DOU_1.D2[2]), -3},
                 {EL(SEKI_DOU_1.D1[3]), 1},
                 {EL(SEKI_DOU_1.I1[2]), 0},
-                {EL(SEKI_DOU_1.D1[5]), -1},
-                {EL(SEKI_DOU_1.D1[6]), 0},
+                {EL(SEKI_DOU_1.D1[5]), 3},
+                {EL(SEKI_DOU_1.D1[6]), 4.5},
                 {EL(SEKI_DOU_1.I1[7]), 1},
                 {EL(SEKI_DOU_1.D1[49]), 2},
                 {EL(SEKI_DOU_1.D1[50]), 4},
@@ -162,8 +164,8 @@ TEST(SekkeiDouro, ControlsToRecordAndBack) {
                 {"Combo2(0)", "4"},
                 {"Text2(0)", ""},
                 {"Check1(1)", "0"},
-                {"Combo1(1)", "-1"},
-                {"Text1(1)", ""},
+                {"Combo1(1)", "3"},
+                {"Text1(1)", "4.5"},
                 {"Combo1(10)", "2"},
                 {"Text1(6)", "1500"},
                 {"Combo2(10)", "-1"}});

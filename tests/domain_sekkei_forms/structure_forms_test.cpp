@@ -14,7 +14,8 @@ using sekkei_test::Round_Trip;
 TEST(SekkeiPanNori, ControlsToRecordAndBack) {
     Round_Trip("Data_sekkei_pan_nori",
                [](Global_Block& g) {
-                   g.SEKI_NORI.D1[15] = 1;  // "1000m2以上　+20%" shown and kept
+                   g.SEKI_NORI.D1[10] = -1;  // no area chosen: shown and kept as none
+                   g.SEKI_NORI.D1[15] = 1;   // "1000m2以上　+20%" shown and kept
                    g.SEKI_NORI.D1[21] = 8;  // reserved
                },
                {{"Check1(0)", "1"},
@@ -54,15 +55,39 @@ TEST(SekkeiPanNori, ControlsToRecordAndBack) {
                 {"Check3(0)", "1"}});
 }
 
-TEST(SekkeiPanNori, AreaOfZeroReloadsAsNoChoice) {
+// A stored area class is shown as the file holds it, the first entry (0) too, and left as it was: 0 stays
+// "1000m2未満　0%" (never "none chosen", which the estimate would name), -1 stays none chosen. A new
+// project's record, which holds nothing yet, shows no area chosen and stores -1, so that an area nobody
+// chose is named by the run.
+TEST(SekkeiPanNori, StoredAreaShownAndKept) {
+    for (const double area : {0.0, 1.0, -1.0}) {
+        SCOPED_TRACE(area);
+        Global_Block g;
+        g.Project_State = 2;
+        g.SEKI_NORI.I1[2] = 1;  // the detailed design of frames, 2 places
+        g.SEKI_NORI.D1[6] = 2;
+        g.SEKI_NORI.D1[10] = area;
+        g.SEKI_NORI.D1[15] = area;
+        {
+            Opened o(g, "Data_sekkei_pan_nori");
+            EXPECT_EQ(o.Shown("Combo1(0)").toDouble(), area);
+            EXPECT_EQ(o.Shown("Combo1(1)").toDouble(), area);
+            EXPECT_EQ(o.Combo("Combo1(0)")->itemText(0), "1000m2未満　0%");
+            EXPECT_EQ(o.Combo("Combo1(0)")->itemText(1), "1000m2以上　+20%");
+            o.Close();
+        }
+        EXPECT_EQ(g.SEKI_NORI.D1[10], area);
+        EXPECT_EQ(g.SEKI_NORI.D1[15], area);
+    }
+}
+
+TEST(SekkeiPanNori, ANewProjectShowsNoAreaChosen) {
     Global_Block g;
     g.Project_State = 2;
-    g.SEKI_NORI.D1[10] = 0;  // "1000m2未満　0%"
     {
         Opened o(g, "Data_sekkei_pan_nori");
         EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
-        EXPECT_EQ(o.Combo("Combo1(0)")->itemText(0), "1000m2未満　0%");
-        EXPECT_EQ(o.Combo("Combo1(0)")->itemText(1), "1000m2以上　+20%");
+        EXPECT_EQ(o.Shown("Combo1(1)"), "-1");
         o.Close();
     }
     EXPECT_EQ(g.SEKI_NORI.D1[10], -1);

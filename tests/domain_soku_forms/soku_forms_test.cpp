@@ -105,7 +105,7 @@ TEST(SokuKijyun, ControlsToRecordAndBack) {
     Round_Trip("Data_soku_kijyun",
                [](Global_Block& g) {
                    g.SOKU_KIJYUN_1.D1[20] = 9;  // grade 2, row 1 points; its grade stays unticked
-                   g.SOKU_KIJYUN_1.D1[17] = 3;  // grade 2 region: not shown, so stored as -1 next time
+                   g.SOKU_KIJYUN_1.D1[17] = 3;  // grade 2 region: shown and kept though unticked
                    g.SOKU_KIJYUN_1.D1[10] = 8;  // grade 1 row 2 points, emptied below
                },
                {{"Check1(0)", "1"},
@@ -122,10 +122,10 @@ TEST(SokuKijyun, ControlsToRecordAndBack) {
                 {EL(SOKU_KIJYUN_1.D1[1]), 1},
                 {EL(SOKU_KIJYUN_1.D1[2]), 4},
                 {EL(SOKU_KIJYUN_1.D1[3]), 2},
-                {EL(SOKU_KIJYUN_1.D1[4]), -1},  // the item-less combo
+                {EL(SOKU_KIJYUN_1.D1[4]), 0},  // the item-less combo gives back what it held
                 {EL(SOKU_KIJYUN_1.D1[5]), 12},
                 {EL(SOKU_KIJYUN_1.D1[10]), 0},  // an emptied count box stores 0
-                {EL(SOKU_KIJYUN_1.D1[17]), -1},
+                {EL(SOKU_KIJYUN_1.D1[17]), 3},
                 {EL(SOKU_KIJYUN_1.D1[20]), 9},
                 {EL(SOKU_KIJYUN_1.D1[61]), 3},
                 {EL(SOKU_KIJYUN_1.D2[1]), 2},
@@ -136,20 +136,20 @@ TEST(SokuKijyun, ControlsToRecordAndBack) {
                 {"Text1(0)", "12"},
                 {"Text1(1)", ""},
                 {"Text1(3)", "9"},
-                {"Combo1(13)", "-1"},
+                {"Combo1(13)", "3"},
                 {"Text2(0)", "2"},
                 {"Combo2(0)", "4"},
-                {"Text2(2)", ""},  // a marker count of 0 hides the stored kind
-                {"Combo2(2)", "-1"}});
+                {"Text2(2)", ""},  // a marker count of 0 shows an empty box, and the kind stored
+                {"Combo2(2)", "3"}});
 }
 
 TEST(SokuSuijyun, ControlsToRecordAndBack) {
     Round_Trip("Data_soku_suijyun",
                [](Global_Block& g) {
                    g.SOKU_SUIJYUN.I1[6] = 1;  // a shape flag: no control shows it
+                   g.SOKU_SUIJYUN.D1[3] = -1;  // grade 1's third list: nothing chosen
                    g.SOKU_SUIJYUN.D1[13] = 1;
-                   g.SOKU_SUIJYUN.D1[16] =
-                       2.5;  // grade 2 unticked: the length comes back, the selections do not
+                   g.SOKU_SUIJYUN.D1[16] = 2.5;  // grade 2 unticked: the length and selections come back
                    g.SOKU_SUIJYUN.I2[1] = 1;  // the benchmark runs are not this form's
                },
                {{"Check1(0)", "1"},
@@ -163,7 +163,7 @@ TEST(SokuSuijyun, ControlsToRecordAndBack) {
                 {EL(SOKU_SUIJYUN.D1[2]), 6},
                 {EL(SOKU_SUIJYUN.D1[3]), -1},
                 {EL(SOKU_SUIJYUN.D1[4]), 4.25},
-                {EL(SOKU_SUIJYUN.D1[13]), -1},
+                {EL(SOKU_SUIJYUN.D1[13]), 1},
                 {EL(SOKU_SUIJYUN.D1[16]), 2.5},
                 {EL(SOKU_SUIJYUN.D1[48]), 1},
                 {EL(SOKU_SUIJYUN.I2[1]), 1}},
@@ -182,8 +182,8 @@ TEST(SokuSuijyun1, ControlsToRecordAndBack) {
             g.SOKU_SUIJYUN.I2[4] = 1;    // shape flag of block 1, hidden
             g.SOKU_SUIJYUN.D2[1] = 1;    // burial kind of block 1, hidden
             g.SOKU_SUIJYUN.D2[6] = 7;    // no control: never written
-            g.SOKU_SUIJYUN.D2[32] = 1;   // block 3 (unticked): becomes -1
-            g.SOKU_SUIJYUN.D2[35] = 4;   // and its count 0
+            g.SOKU_SUIJYUN.D2[32] = 1;   // block 3 (unticked): kept
+            g.SOKU_SUIJYUN.D2[35] = 4;   // and its count
             g.SOKU_SUIJYUN.D2[15] = 0;   // a ticked block shows its counts, 0 too
             g.SOKU_SUIJYUN.D1[4] = 3.5;  // the levelling runs are not this form's
         },
@@ -196,8 +196,8 @@ TEST(SokuSuijyun1, ControlsToRecordAndBack) {
          {EL(SOKU_SUIJYUN.D2[5]), 6},
          {EL(SOKU_SUIJYUN.D2[6]), 7},
          {EL(SOKU_SUIJYUN.D2[20]), 0},
-         {EL(SOKU_SUIJYUN.D2[32]), -1},
-         {EL(SOKU_SUIJYUN.D2[35]), 0},
+         {EL(SOKU_SUIJYUN.D2[32]), 1},
+         {EL(SOKU_SUIJYUN.D2[35]), 4},
          {EL(SOKU_SUIJYUN.D1[4]), 3.5}},
         {{"Check1(4)", "1"}, {"Combo1(2)", "3"}, {"Text1(0)", "6"}, {"Text1(2)", "0"}, {"Text1(3)", ""}});
 }
@@ -247,6 +247,8 @@ TEST(SokuRosen, ThreeFormsOnTheirOwnRecords) {
         (g.*r.record).D1[22] = 6;
         (g.*r.record).I1[15] = 1;
         (g.*r.record).D1[10] = 4;
+        (g.*r.record).D1[1] = -1;  // stretch 1: nothing chosen
+        (g.*r.record).D1[5] = -1;
         {
             Opened o(g, r.form);
             o.Find<QPushButton>("Command2")->click();  // all but the meetings box
@@ -362,7 +364,7 @@ TEST(SokuYouchi, TheShippedSampleIsWhatTheFormWrites) {
 TEST(SokuYouchi, AllCheckAndTheRegionalRecords) {
     Global_Block g;
     g.Project_State = 2;
-    g.SOKU_YOUCHI_KAGOSHIMA.D1[2] = 2;  // a region whose area is 0 is not put back: -1 after a visit
+    g.SOKU_YOUCHI_KAGOSHIMA.D1[2] = 2;  // a region whose area is 0 is shown and kept all the same
     g.SOKU_YOUCHI_MIYAGI.I1[1] = 1;
     g.SOKU_YOUCHI_MIYAGI.D1[1] = 0.3;
     g.SOKU_YOUCHI_MIYAGI.D1[2] = 5;
@@ -371,7 +373,8 @@ TEST(SokuYouchi, AllCheckAndTheRegionalRecords) {
         // No marker file: both regional frames hidden, their controls still filled.
         EXPECT_FALSE(o.Find<QWidget>("Frame4")->isVisibleTo(o.form));
         EXPECT_FALSE(o.Find<QWidget>("Frame5")->isVisibleTo(o.form));
-        EXPECT_EQ(o.Shown("Text3(3)"), "0.1");
+        // The record holds a region: its stored 0 shows as 0, not as the opening 0.1.
+        EXPECT_EQ(o.Shown("Text3(3)"), "0");
         o.Find<QPushButton>("Command2")->click();
         EXPECT_EQ(o.Shown("Check1(21)"), "1");
         EXPECT_EQ(o.Shown("Check1(22)"), "0");
@@ -382,11 +385,28 @@ TEST(SokuYouchi, AllCheckAndTheRegionalRecords) {
     }
     for (int i = 1; i <= 22; ++i) EXPECT_EQ(g.SOKU_YOUCHI.I1[i], 1) << i;
     EXPECT_EQ(g.SOKU_YOUCHI.I1[23], 0);
-    EXPECT_EQ(g.SOKU_YOUCHI_KAGOSHIMA.D1[2], -1);
-    EXPECT_EQ(g.SOKU_YOUCHI_KAGOSHIMA.D1[6], 0.1);
+    EXPECT_EQ(g.SOKU_YOUCHI_KAGOSHIMA.D1[2], 2);
+    EXPECT_EQ(g.SOKU_YOUCHI_KAGOSHIMA.D1[6], 0);
     EXPECT_EQ(g.SOKU_YOUCHI_MIYAGI.I1[1], 1);
     EXPECT_EQ(g.SOKU_YOUCHI_MIYAGI.D1[1], 0.3);
     EXPECT_EQ(g.SOKU_YOUCHI_MIYAGI.D1[2], 5);
+}
+
+// The opening 0.1 of the Kagoshima rate stands for a 0 only in a record nothing was stored in yet (a new
+// project's), and is stored from there; a record that holds anything keeps its 0.
+TEST(SokuYouchi, OpeningRateOnlyWhereTheRecordHoldsNothing) {
+    for (const bool holds_a_region : {false, true}) {
+        SCOPED_TRACE(holds_a_region);
+        Global_Block g;
+        g.Project_State = 2;
+        if (holds_a_region) g.SOKU_YOUCHI_KAGOSHIMA.D1[2] = 1;
+        {
+            Opened o(g, "Data_soku_youchi");
+            EXPECT_EQ(o.Shown("Text3(3)"), holds_a_region ? "0" : "0.1");
+            o.Close();
+        }
+        EXPECT_EQ(g.SOKU_YOUCHI_KAGOSHIMA.D1[6], holds_a_region ? 0 : 0.1);
+    }
 }
 
 TEST(SokuYouchi, MarkerFilesShowTheRegionalFrames) {

@@ -152,7 +152,7 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
           {EL(SUIDO_KAISAKU2.D5[7]), 1},
           {EL(SUIDO_KAISAKU2.D5[8]), 30}},
          {{"Text2(1)", "20"}, {"Text2(0)", "2"}, {"Text6(1)", "30"}}},
-        {"an unticked group: its rows not shown, saved empty, the dialog's elements kept",
+        {"an unticked group: its rows shown and kept as they stand, the dialog's elements kept",
          [](Global_Block& g) {
              auto& r = g.SUIDO_KAISAKU2;
              r.F3[1] = 2;
@@ -164,14 +164,14 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              r.D3[8] = 50;
          },
          nullptr,
-         {{EL(SUIDO_KAISAKU2.F3[1]), -1},
-          {EL(SUIDO_KAISAKU2.F3[2]), -1},
-          {EL(SUIDO_KAISAKU2.F3[3]), 0},
+         {{EL(SUIDO_KAISAKU2.F3[1]), 2},
+          {EL(SUIDO_KAISAKU2.F3[2]), 1},
+          {EL(SUIDO_KAISAKU2.F3[3]), 300},
           {EL(SUIDO_KAISAKU2.F3[28]), 1},
           {EL(SUIDO_KAISAKU2.F3[81]), 1},
           {EL(SUIDO_KAISAKU2.D3[7]), 1},
           {EL(SUIDO_KAISAKU2.D3[8]), 50}},
-         {{"Text4(0)", ""}, {"Combo4(0)", "-1"}, {"Combo5(0)", "-1"}, {"Command3(16)", "補正入力"}}},
+         {{"Text4(0)", "300"}, {"Combo4(0)", "2"}, {"Combo5(0)", "1"}, {"Command3(16)", "入力済"}}},
         {"a confirmed row without a length shows 補正入力, its confirmation kept",
          [](Global_Block& g) {
              g.SUIDO_KAISAKU2.I1[1] = 1;

@@ -290,6 +290,48 @@ TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesThePr
     }
 }
 
+// The project file without the retaining walls' work row ("$SEKI_YOU2": 15 Integers, then the 65 Doubles of
+// the work row): a scratch copy that every wall dialog's ＯＫ writes with what it hands on and that the
+// calculation fills again from the row it prices.
+std::string Without_Wall_Work_Row(std::string file) {
+    const std::size_t tag = file.find("$SEKI_YOU2\r\n");
+    if (tag == std::string::npos) return file;
+    std::size_t from = tag + std::string("$SEKI_YOU2\r\n").size();
+    for (int line = 0; line < 15; ++line) from = file.find("\r\n", from) + 2;
+    std::size_t to = from;
+    for (int line = 0; line < 65; ++line) to = file.find("\r\n", to) + 2;
+    return file.erase(from, to - from);
+}
+
+// Every correction dialog opened on its sample and closed by its ＯＫ with nothing typed: it shows what the
+// record holds and stores it back, so the file is byte for byte what the project saves without it, the
+// walls' work row aside. (The travel-cost calculators' ＯＫ hands on the total they compute, which is their
+// work, and the print form stores nothing.)
+TEST(CalculatorCancel, ACorrectionDialogsOkWithNothingTypedChangesNothing) {
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        if (!dialog.ok || std::string(dialog.name).find("旅費交通費") != std::string::npos) continue;
+        SCOPED_TRACE(dialog.name);
+        std::string after_ok;
+        {
+            Session s;
+            s.Open_Sample(dialog.project);
+            s.w->Show_Form(dialog.form);
+            Settle();
+            ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
+            QPointer<QWidget> shown = dialog.open(*s.w);
+            ASSERT_TRUE(shown);
+            Settle();
+            Button(shown, dialog.ok)->click();
+            Settle();
+            EXPECT_FALSE(shown && shown->isVisible()) << "still open";
+            after_ok = Saved(s, dialog.project);
+        }
+        EXPECT_TRUE(Without_Wall_Work_Row(after_ok) ==
+                    Without_Wall_Work_Row(Saved_Without_Dialog(dialog.project, dialog.form)))
+            << "the project file changed";
+    }
+}
+
 // The same with the form left or the project saved while the dialog stands open: its キャンセル changes
 // nothing (its close box takes the same way out, above and in the travel cases below), and its ＯＫ hands on
 // what it hands on with the form open.

@@ -107,8 +107,7 @@ void Data_dositu_jyoken::Save_Data() {
     auto& r = g_.DOSI_JYOKEN_2;
     r.D1[1] = Check_Value(check1_);
     r.D1[2] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        Name_Job(g_, Text1(0)->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, Text1(0)->text().toStdString());
     for (int k = 0; k < 8; ++k) {
         r.S1[static_cast<std::size_t>(k + 1)] = Text1(Survey_Extra_Boxes[k])->text().toStdString();
         r.S2[static_cast<std::size_t>(k + 1)] = Text2(k)->text().toStdString();

@@ -74,8 +74,7 @@ void Data_gesui_jyoken::Save_Data() {
     auto& r = g_.GESUI_JYOKEN_1;
     r.D1[1] = Check_Value(check1_);
     r.D1[2] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        Name_Job(g_, Text1(0)->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         r.S1[static_cast<std::size_t>(k)] = Text1(k + 1)->text().toStdString();
         r.S2[static_cast<std::size_t>(k)] = Text1(k + 5)->text().toStdString();

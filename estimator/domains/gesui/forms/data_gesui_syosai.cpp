@@ -203,20 +203,26 @@ void Data_gesui_syosai::Exit_Data() {
     Set_Check(check1_, rec.I1[1]);
     Set_Check(check2_, rec.I1[2]);
     Set_Check(check10_, rec.I1[3]);
-    if (rec.I1[1] == 1) {
-        for (int i = 0; i < 3; ++i) {
-            Set_List_Index(Combo1(i), d[static_cast<std::size_t>(2 * i + 1)]);
-            Text1(i)->setText(Number_Text(d[static_cast<std::size_t>(2 * i + 2)]));
-        }
+    // A ticked item shows its figures, 0 too; an unticked one, where the record holds anything, what it
+    // holds above 0, and its lists and ticks, so that leaving the form keeps them (a new project's unticked
+    // item keeps its controls empty).
+    const bool as_held = !Holds_Nothing(rec.I1, rec.D1, rec.D2);
+    const auto show = [&](bool ticked, QLineEdit* box, double element) {
+        if (ticked)
+            box->setText(Number_Text(element));
+        else
+            Show_Positive(box, element);
+    };
+    for (int i = 0; i < 3 && (as_held || rec.I1[1] == 1); ++i) {
+        Set_List_Index(Combo1(i), d[static_cast<std::size_t>(2 * i + 1)]);
+        show(rec.I1[1] == 1, Text1(i), d[static_cast<std::size_t>(2 * i + 2)]);
     }
-    if (rec.I1[2] == 1) {
-        for (int i = 0; i < 5; ++i) {
-            const auto u = static_cast<std::size_t>(i);
-            Set_List_Index(combo2_[u], d[Structure_Element(i, 3)]);
-            text2_[u]->setText(Number_Text(d[Structure_Element(i, 4)]));
-            text3_[u]->setText(Number_Text(d[Structure_Element(i, 5)]));
-            Set_Check(check3_[u], d[Structure_Element(i, 6)]);
-        }
+    for (int i = 0; i < 5 && (as_held || rec.I1[2] == 1); ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        Set_List_Index(combo2_[u], d[Structure_Element(i, 3)]);
+        show(rec.I1[2] == 1, text2_[u], d[Structure_Element(i, 4)]);
+        show(rec.I1[2] == 1, text3_[u], d[Structure_Element(i, 5)]);
+        Set_Check(check3_[u], d[Structure_Element(i, 6)]);
     }
     Set_Check(check8_, d[33]);
     Set_Check(check7_, d[32]);

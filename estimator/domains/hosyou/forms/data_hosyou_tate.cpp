@@ -70,7 +70,9 @@ void Data_hosyou_tate::Exit_Data() {
     for (std::size_t k = 1; k <= 5; ++k) {
         Set_Check(Check1[k - 1], r.I1[k]);
         Show_Positive(Text1[k - 1], r.D1[k]);
-        if (r.I1[k] == 1) Set_List_Index(Combo1[k - 1], r.D1[k + 5]);
+        // Unticked too where the record holds anything, so that leaving the form keeps the choice (a new
+        // project's unticked kind shows none).
+        if (r.I1[k] == 1 || !Holds_Nothing(r.I1, r.D1)) Set_List_Index(Combo1[k - 1], r.D1[k + 5]);
     }
 }
 

@@ -97,8 +97,7 @@ void Expense_Conditions_Form::Save_Data() {
     r.D1[3] = Check_Value(Check1(0));
     r.D1[2] = Text_Number(Text1(3));
     r.D1[4] = Text_Number(Text1(2));
-    if (!Text_Empty(Text1(0)))
-        Name_Job(g_, Text1(0)->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         r.S1[static_cast<std::size_t>(k)] = Text1(k + 3)->text().toStdString();
         r.S2[static_cast<std::size_t>(k)] = Text1(k + 7)->text().toStdString();
@@ -120,7 +119,8 @@ void Expense_Conditions_Form::Exit_Data() {
         Text1(k + 7)->setText(QString::fromStdString(r.S2[static_cast<std::size_t>(k)]));
     }
     Set_List_Index(combo1_, r.D2[1]);
-    if (setup_.rate_always)
+    // The opening rate stands for a 0 only in a record nothing was stored in yet.
+    if (setup_.rate_always || !Holds_Nothing(r.D1, r.D2))
         Text1(1)->setText(Number_Text(r.D2[2]));
     else
         Show_Positive(Text1(1), r.D2[2]);

@@ -90,8 +90,7 @@ void Data_jiki_jyoken::Save_Data() {
     r.D1[3] = Check_Value(Check1(1));
     r.D1[2] = Text_Number(Text1(2));
     r.D1[4] = Text_Number(Text1(3));
-    if (!Text_Empty(Text1(0)))
-        Name_Job(g_, Text1(0)->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, Text1(0)->text().toStdString());
     for (int k = 1; k <= 4; ++k) r.S1[static_cast<std::size_t>(k)] = Text1(k + 3)->text().toStdString();
     r.D2[1] = List_Index(combo1_);
     r.D2[2] = Text_Number(Text1(1));

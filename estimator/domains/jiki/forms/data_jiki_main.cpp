@@ -382,7 +382,9 @@ void Data_jiki_main::Exit_Data() {
         chosen->setFocusPolicy(Qt::ClickFocus);  // the chosen option loses its tab stop
     }
     Option1_Click();
-    if (s2.I1[11] == 1) Set_List_Index(Combo2, s2.D1[11]);
+    // Unticked too where the record holds anything, so that leaving the form keeps the choice (a new
+    // project's shows none).
+    if (s2.I1[11] == 1 || !Holds_Nothing(s2.I1, s2.D1)) Set_List_Index(Combo2, s2.D1[11]);
 
     // Only ticked Okinawa groups fill their boxes, zero included; the others keep their opening texts.
     for (const Okinawa_Group& group : Okinawa_Groups) {

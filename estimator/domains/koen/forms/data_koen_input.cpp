@@ -137,13 +137,22 @@ void Data_koen_input::Exit_Data() {
     Set_Check(check2_, d[7]);
     Set_Check(check4_, d[8]);
     for (int i = 0; i < 3; ++i) Set_Check(check3_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(4 + i)]);
-    if (r.I1[1] == 1) {
-        text1_[0]->setText(Number_Text(d[2]));
-        text1_[1]->setText(Number_Text(d[9]));
+    // Ticked, the boxes show their figures, 0 too; unticked, what they hold above 0. The lists show their
+    // choices either way where the record holds anything, so that leaving the form keeps them (a new
+    // project's unticked work shows none).
+    if (r.I1[1] == 1 || !Holds_Nothing(r.I1, r.D1)) {
         Set_List_Index(combo1_, d[1]);
         Park_Kind_Rule();
         Set_List_Index(combo2_, d[3]);
+    }
+    if (r.I1[1] == 1) {
+        text1_[0]->setText(Number_Text(d[2]));
+        text1_[1]->setText(Number_Text(d[9]));
         text1_[2]->setText(Number_Text(d[10]));
+    } else {
+        Show_Positive(text1_[0], d[2]);
+        Show_Positive(text1_[1], d[9]);
+        Show_Positive(text1_[2], d[10]);
     }
     for (int t = 0; t < 7; ++t) Set_Check(check5_[static_cast<std::size_t>(t)], d[static_cast<std::size_t>(11 + t)]);
     for (int t = 0; t < 6; ++t) {

@@ -102,8 +102,7 @@ void Data_koen_jyoken::Save_Data() {
     auto& r = g_.KOEN_JYOKEN_1;
     r.D1[1] = Check_Value(check1_[0]);
     r.D1[2] = Text_Number(text1_[6]);
-    if (!Text_Empty(text1_[0]))
-        Name_Job(g_, text1_[0]->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, text1_[0]->text().toStdString());
     for (int k = 1; k <= 4; ++k) {
         const QLineEdit* personnel = text1_[static_cast<std::size_t>(k + 1)];
         const QLineEdit* expense = text1_[static_cast<std::size_t>(k + 6)];

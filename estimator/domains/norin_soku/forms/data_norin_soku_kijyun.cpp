@@ -133,18 +133,20 @@ void Data_norin_soku_kijyun::Save_Data() {
 void Data_norin_soku_kijyun::Exit_Data() {
     const auto& rec = g_.NSOKU_KIJYUN_1;
     for (int i = 1; i <= 5; ++i) Set_Check(Check1(i - 1), rec.I1[static_cast<std::size_t>(i)]);
+    // A record nothing was stored in yet (a new project's) shows no selection but those of a ticked grade;
+    // one that holds anything shows every selection as held, so that leaving the form keeps it.
+    const bool as_held = !Holds_Nothing(rec.I1, rec.D1, rec.D2);
     for (int r = 0; r < 12; ++r) {
         Show_Positive(Text1(r), rec.D1[Line_Element(r, 5)]);
-        // The lines of an unticked grade keep empty lists.
-        if (rec.I1[static_cast<std::size_t>(r / 3 + 1)] != 1) continue;
+        if (!as_held && rec.I1[static_cast<std::size_t>(r / 3 + 1)] != 1) continue;
         for (int j = 1; j <= 3; ++j) Set_List_Index(Combo1(4 * r + j - 1), rec.D1[Line_Element(r, j)]);
     }
     Text1(14)->setText(Number_Text(rec.D1[61]));
-    for (int grade = 1; grade <= 4; ++grade)
-        if (rec.D2[static_cast<std::size_t>(grade)] > 0) {
-            Text2(grade - 1)->setText(Number_Text(rec.D2[static_cast<std::size_t>(grade)]));
+    for (int grade = 1; grade <= 4; ++grade) {
+        Show_Positive(Text2(grade - 1), rec.D2[static_cast<std::size_t>(grade)]);
+        if (as_held || rec.D2[static_cast<std::size_t>(grade)] > 0)
             Set_List_Index(Combo2(grade - 1), rec.D2[static_cast<std::size_t>(grade + 4)]);
-        }
+    }
 }
 
 }  // namespace valkaro::norin_soku

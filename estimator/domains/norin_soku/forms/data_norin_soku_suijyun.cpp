@@ -100,10 +100,12 @@ void Data_norin_soku_suijyun::Exit_Data() {
         Set_Check(Check1(i - 1), rec.I1[static_cast<std::size_t>(i)]);
         Set_Check(Check1(i + 6), rec.I1[static_cast<std::size_t>(i + 4)]);
     }
+    // A record nothing was stored in yet (a new project's) shows no selection but those of a ticked grade;
+    // one that holds anything shows every selection as held, so that leaving the form keeps it.
+    const bool as_held = !Holds_Nothing(rec.I1, rec.D1);  // the levelling runs, this form's own
     for (int r = 0; r < 12; ++r) {
         Show_Positive(Text2(r), rec.D1[Line_Element(r, 4)]);
-        // The lines of an unticked grade keep empty lists.
-        if (rec.I1[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
+        if (!as_held && rec.I1[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
         for (int j = 1; j <= 3; ++j) Set_List_Index(Combo2(3 * r + j - 1), rec.D1[Line_Element(r, j)]);
     }
 }

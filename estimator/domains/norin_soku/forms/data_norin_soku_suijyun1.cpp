@@ -115,10 +115,16 @@ void Data_norin_soku_suijyun1::Exit_Data() {
         Set_Check(Check1(i + 3), rec.I2[static_cast<std::size_t>(i)]);
         Set_Check(Check1(i + 10), rec.I2[static_cast<std::size_t>(i + 3)]);
     }
+    // A ticked group shows its counts, 0 too. In a record nothing was stored in yet (a new project's) an
+    // unticked group shows nothing; in one that holds anything it shows what it holds above 0 and its lists,
+    // so that leaving the form keeps them.
+    const bool as_held = !Holds_Nothing(rec.I2, rec.D2);  // the benchmark runs, this form's own
     for (int r = 0; r < 9; ++r) {
-        // The lines of an unticked group are left empty; a ticked group shows its counts, 0 too.
-        if (rec.I2[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
-        Text1(r)->setText(Number_Text(rec.D2[Line_Element(r, 5)]));
+        if (!as_held && rec.I2[static_cast<std::size_t>(r / 3 + 1)] <= 0) continue;
+        if (rec.I2[static_cast<std::size_t>(r / 3 + 1)] > 0)
+            Text1(r)->setText(Number_Text(rec.D2[Line_Element(r, 5)]));
+        else
+            Show_Positive(Text1(r), rec.D2[Line_Element(r, 5)]);
         for (int j = 2; j <= 4; ++j) Set_List_Index(Combo1(4 * r + j - 1), rec.D2[Line_Element(r, j)]);
         if (r % 3 == 0) Set_List_Index(Combo1(4 * r), rec.D2[Line_Element(r, 1)]);
     }

@@ -133,10 +133,13 @@ void Data_sekkei_douro::Save_Data() {
 
 void Data_sekkei_douro::Exit_Data() {
     const auto& r = g_.SEKI_DOU_1;
+    // In a record that holds anything an unticked item shows what it holds too, so that leaving the form
+    // keeps it; in one nothing was stored in yet (a new project's) it keeps its controls empty.
+    const bool as_held = !Holds_Nothing(r.I1, r.D1, r.D2);
     for (int k = 0; k < 8; ++k) {
         const Road_Item& item = Items[k];
         Set_Check(Check1(k), r.I1[static_cast<std::size_t>(k + 1)]);
-        if (r.I1[static_cast<std::size_t>(k + 1)] != 1) continue;
+        if (!as_held && r.I1[static_cast<std::size_t>(k + 1)] != 1) continue;
         for (int row = 0; row < 2; ++row) {
             const auto& e = row == 0 ? r.D1 : r.D2;
             Set_List_Index(combo_[row][static_cast<std::size_t>(item.terrain_list)],

@@ -180,9 +180,11 @@ void Data_sekkei_kasen::Save_Data() {
 void Data_sekkei_kasen::Exit_Data() {
     const auto& k = g_.SEKI_KASEN;
     for (std::size_t i = 0; i < 3; ++i) Set_Check(check1_[i], k.I1[i + 1]);
-    // A revetment item's own controls come back only while it is ticked.
+    // In a record that holds anything a revetment item shows what it holds, ticked or not, so that leaving
+    // the form keeps it; in one nothing was stored in yet (a new project's) only a ticked one.
+    const bool as_held = !Holds_Nothing(k.I1, k.D1);
     for (std::size_t item = 0; item < 2; ++item) {
-        if (k.I1[item + 1] != 1) continue;
+        if (!as_held && k.I1[item + 1] != 1) continue;
         const std::size_t v = 6 * item;
         Show_Positive(text1_[item == 0 ? 0 : 2], k.D1[v + 1]);
         // None chosen (0) shows none; any other value than 片岸's shows 両岸, as it always has.

@@ -126,18 +126,28 @@ void Data_sekkei_kjyoubu::Save_Data() {
 
 void Data_sekkei_kjyoubu::Exit_Data() {
     const auto& k = g_.SEKI_KJYOUBU;
+    // In a record nothing was stored in yet (a new project's) an unticked row keeps its controls empty.
+    const bool as_held = !Holds_Nothing(k.I1, k.D1);
     for (std::size_t r = 0; r < 5; ++r) {
         if (k.I1[r + 1] != 0) check1_[r]->setChecked(true);
-        if (k.I1[r + 1] != 1) continue;
+        if (!as_held && k.I1[r + 1] != 1) continue;
         const std::size_t v = Base(r);
         // The kind's list is filled even when the stored kind is the one shown already.
         Set_List_Index(combo2_[r], k.D1[v]);
         Combo2_Click(static_cast<int>(r));
         Set_List_Index(combo1_[r], k.D1[v + 1]);
-        text1_[r]->setText(Number_Text(k.D1[v + 2]));
-        text2_[r]->setText(Number_Text(k.D1[v + 8]));
-        text3_[r]->setText(Number_Text(k.D1[v + 11]));
-        text4_[r]->setText(Number_Text(k.D1[v + 12]));
+        // A ticked row shows its figures, 0 too; an unticked one what it holds above 0, and its lists and
+        // ticks, so that leaving the form keeps them.
+        const auto show = [&](QLineEdit* box, double element) {
+            if (k.I1[r + 1] == 1)
+                box->setText(Number_Text(element));
+            else
+                Show_Positive(box, element);
+        };
+        show(text1_[r], k.D1[v + 2]);
+        show(text2_[r], k.D1[v + 8]);
+        show(text3_[r], k.D1[v + 11]);
+        show(text4_[r], k.D1[v + 12]);
         for (auto [box, offset] : {std::pair{check3_[r], 3}, {check4_[r], 4}, {check5_[r], 5}, {check6_[r], 6},
                                    {check7_[r], 7}, {check8_[r], 9}, {check9_[r], 10}, {check10_[r], 13}})
             if (k.D1[v + static_cast<std::size_t>(offset)] != 0) box->setChecked(true);

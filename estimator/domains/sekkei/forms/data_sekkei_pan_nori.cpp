@@ -114,8 +114,10 @@ void Data_sekkei_pan_nori::Exit_Data() {
     for (std::size_t i = 0; i < std::size(Options); ++i)
         Set_Check(check2_[i], r.D1[static_cast<std::size_t>(Options[i].element)]);
     for (std::size_t k = 0; k < 2; ++k) {
-        // A stored 0 (the first entry) leaves the list with no choice.
-        if (r.D1[Area_Element[k]] > 0) Set_List_Index(combo1_[k], r.D1[Area_Element[k]]);
+        // In a record that holds anything a stored 0 is the first entry, "1000m2未満　0%", and only -1 leaves
+        // the list with no choice; a record nothing was stored in yet (a new project's) shows no choice.
+        if (r.D1[Area_Element[k]] > 0 || !Holds_Nothing(r.I1, r.D1))
+            Set_List_Index(combo1_[k], r.D1[Area_Element[k]]);
         text2_[k]->setText(Number_Text(r.D1[Sections_Element[k]]));
     }
 }

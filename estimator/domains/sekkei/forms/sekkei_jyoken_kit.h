@@ -99,15 +99,14 @@ void Store_Conditions(Block& g, const Conditions_Controls& c, Meeting_Elements m
     r.D1[4] = F::Check_Value(c.check1[1]);
     r.D1[2] = F::Text_Number(c.text1[2]);
     r.D1[5] = F::Text_Number(c.text1[1]);
-    if (!F::Text_Empty(c.text1[0]))
-        Name_Job(g, c.text1[0]->text().toStdString());
+    Store_Job_Name(g, r.Job_Title, c.text1[0]->text().toStdString());
     Store_Extra_Items(r, c.text1);
     r.D2[1] = F::List_Index(c.contractor);
     r.D2[2] = F::Text_Number(c.text1[7]);
     r.D2[meetings.flag] = F::Check_Value(c.check1[3]);
     r.D2[meetings.count] = F::Text_Number(c.text1[8]);
     const double set = F::List_Index(c.table_set);
-    g.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(set);
+    g.JYOKEN.Store_Table_Set_Choice(set);
     r.D2[5] = set;
     r.D2[6] = F::Check_Value(c.rank_sum);
     r.D2[7] = F::Check_Value(c.auto_rate);

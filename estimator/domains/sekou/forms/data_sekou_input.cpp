@@ -242,8 +242,11 @@ void Data_sekou_input::Exit_Data() {
     for (std::size_t i = 0; i < 5; ++i) Show_Positive(Text1[i], r.D1[i + 1]);
     for (std::size_t i = 0; i < 5; ++i) Show_Positive(Text2[i], r.D1[i + 9]);
     for (std::size_t i = 0; i < 6; ++i) Show_Positive(Text3[i], r.D1[i + 14]);
-    if (r.I1[1] == 1) Set_List_Index(Combo1[0], r.D1[6]);
-    if (r.I1[2] == 1) Set_List_Index(Combo1[1], r.D1[7]);
+    // Unticked too where the record holds anything, so that leaving the form keeps the choices (a new
+    // project's unticked engineer shows none).
+    const bool as_held = !Holds_Nothing(r.I1, r.D1);
+    if (r.I1[1] == 1 || as_held) Set_List_Index(Combo1[0], r.D1[6]);
+    if (r.I1[2] == 1 || as_held) Set_List_Index(Combo1[1], r.D1[7]);
     Gasoline_Recompute();
     if (r.D1[8] == 0) {
         Option1[0]->setChecked(true);

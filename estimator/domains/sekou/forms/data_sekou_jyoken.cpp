@@ -25,7 +25,7 @@ Data_sekou_jyoken::Data_sekou_jyoken(Global_Block& g, QWidget* parent)
                                        "１．現場技術業務　条件入力　（計上する項目をチェックし金額を入力する）",
                                        "（ 20％～40％　）", false},
                                       parent) {
-    // The opening text, which a rate of 0 leaves in place.
+    // The opening text, which a rate of 0 leaves in place in a record nothing was stored in yet.
     Text1(1)->setText("20");
 }
 

@@ -133,21 +133,23 @@ void Data_soku_kijyun::Save_Data() {
 void Data_soku_kijyun::Exit_Data() {
     const auto& r = g_.SOKU_KIJYUN_1;
     for (int i = 1; i <= 5; ++i) Set_Check(Check1(i - 1), r.I1[static_cast<std::size_t>(i)]);
+    // A record nothing was stored in yet (a new project's) shows no selection but those of a ticked grade;
+    // one that holds anything shows every selection as held, so that leaving the form keeps it.
+    const bool as_held = !Holds_Nothing(r.I1, r.D1, r.D2);
     for (int k = 1; k <= 60; ++k) {
         const double e = r.D1[static_cast<std::size_t>(k)];
         if (k % 5 == 0) {
             Show_Positive(Text1(k / 5 - 1), e);
-        } else if (r.I1[static_cast<std::size_t>(k / 15 + 1)] == 1) {
-            // The selections of an unticked grade are not shown.
+        } else if (as_held || r.I1[static_cast<std::size_t>(k / 15 + 1)] == 1) {
             Set_List_Index(Combo1(Combo_Of_Element(k)), e);
         }
     }
     Show_Positive(Text1(14), r.D1[61]);
-    for (int k = 1; k <= 3; ++k)
-        if (r.D2[static_cast<std::size_t>(k)] > 0) {
-            Text2(k - 1)->setText(Number_Text(r.D2[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= 3; ++k) {
+        Show_Positive(Text2(k - 1), r.D2[static_cast<std::size_t>(k)]);
+        if (as_held || r.D2[static_cast<std::size_t>(k)] > 0)
             Set_List_Index(Combo2(k - 1), r.D2[static_cast<std::size_t>(k + 4)]);
-        }
+    }
 }
 
 }  // namespace valkaro::soku

@@ -83,11 +83,14 @@ void Data_soku_suijyun::Exit_Data() {
         Set_Check(Check1(grade - 1), r.I1[static_cast<std::size_t>(grade)]);
         Set_Check(Shape_Check(grade - 1), r.I1[static_cast<std::size_t>(4 + grade)]);
     }
+    // A record nothing was stored in yet (a new project's) shows no selection but those of a ticked grade;
+    // one that holds anything shows every selection as held, so that leaving the form keeps it.
+    const bool as_held = !Holds_Nothing(r.I1, r.D1);  // the levelling runs, this form's own
     for (int k = 1; k <= 48; ++k) {
         const double e = r.D1[static_cast<std::size_t>(k)];
         if (k % 4 == 0)
             Show_Positive(Text2(k / 4 - 1), e);
-        else if (r.I1[static_cast<std::size_t>((k - 1) / 12 + 1)] > 0)
+        else if (as_held || r.I1[static_cast<std::size_t>((k - 1) / 12 + 1)] > 0)
             Set_List_Index(Combo2(k - k / 4 - 1), e);
     }
 }

@@ -103,11 +103,18 @@ void Data_soku_suijyun1::Exit_Data() {
         Set_Check(Check1(3 + block), r.I2[static_cast<std::size_t>(block)]);
         Set_Check(Check1(10 + block), r.I2[static_cast<std::size_t>(3 + block)]);
     }
+    // A ticked block shows its counts, 0 too. In a record nothing was stored in yet (a new project's) an
+    // unticked block shows nothing; in one that holds anything it shows what it holds above 0 and its lists,
+    // so that leaving the form keeps them.
+    const bool as_held = !Holds_Nothing(r.I2, r.D2);  // the benchmark runs, this form's own
     for (int k = 1; k <= 45; ++k) {
-        if (r.I2[static_cast<std::size_t>((k - 1) / 15 + 1)] <= 0) continue;  // nothing of an unticked block
+        const bool ticked = r.I2[static_cast<std::size_t>((k - 1) / 15 + 1)] > 0;
+        if (!ticked && !as_held) continue;
         const double e = r.D2[static_cast<std::size_t>(k)];
-        if (k % 5 == 0)
-            Text1(k / 5 - 1)->setText(Number_Text(e));  // a ticked block shows its counts, 0 too
+        if (k % 5 == 0 && ticked)
+            Text1(k / 5 - 1)->setText(Number_Text(e));
+        else if (k % 5 == 0)
+            Show_Positive(Text1(k / 5 - 1), e);
         else if (const int n = Combo_Of_Element(k); Has_Combo(n))
             Set_List_Index(Combo1(n), e);
     }

@@ -276,15 +276,20 @@ void Data_soku_youchi::Exit_Data() {
     const auto& k = g_.SOKU_YOUCHI_KAGOSHIMA;
     for (int i = 1; i <= 3; ++i) Set_Check(Check3(i - 1), k.I1[static_cast<std::size_t>(i)]);
     Show_Positive(Text3(0), k.D1[1]);
-    if (k.D1[2] >= 0 && k.D1[1] > 0) Set_List_Index(Combo2(0), k.D1[2]);
+    // In a record that holds anything a list shows its stored choice whatever its area holds, so that
+    // leaving the form keeps it; in one nothing was stored in yet (a new project's) only with its area.
+    const bool as_held = !Holds_Nothing(k.I1, k.D1);
+    if (k.D1[2] >= 0 && (as_held || k.D1[1] > 0)) Set_List_Index(Combo2(0), k.D1[2]);
     Show_Positive(Text3(1), k.D1[3]);
-    if (k.D1[4] >= 0 && k.D1[3] > 0) Set_List_Index(Combo2(1), k.D1[4]);
+    if (k.D1[4] >= 0 && (as_held || k.D1[3] > 0)) Set_List_Index(Combo2(1), k.D1[4]);
     for (int i = 5; i <= 7; ++i) Show_Positive(Text3(i - 3), k.D1[static_cast<std::size_t>(i)]);
+    // The opening 0.1 stands for a 0 only in a record nothing was stored in yet.
+    if (as_held) Text3(3)->setText(Number_Text(k.D1[6]));
 
     const auto& m = g_.SOKU_YOUCHI_MIYAGI;
     Set_Check(Check4(), m.I1[1]);
     Show_Positive(Text4(), m.D1[1]);
-    if (m.D1[2] >= 0 && m.D1[1] > 0) Set_List_Index(Combo3(), m.D1[2]);
+    if (m.D1[2] >= 0 && (m.D1[1] > 0 || !Holds_Nothing(m.I1, m.D1))) Set_List_Index(Combo3(), m.D1[2]);
 }
 
 }  // namespace valkaro::soku

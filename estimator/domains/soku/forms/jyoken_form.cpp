@@ -19,8 +19,7 @@ void Jyoken_Form::Save_Data() {
     r.D1[4] = Check_Value(Check1(1));
     r.D1[2] = Text_Number(Text1(2));
     r.D1[5] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        Name_Job(g_, Text1(0)->text().toStdString());
+    Store_Job_Name(g_, r.Job_Title, Text1(0)->text().toStdString());
     // The extra items are kept as they stand, so an emptied item is no longer charged.
     for (const Extra_Item& e : Extra_Items) {
         r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();
@@ -28,7 +27,7 @@ void Jyoken_Form::Save_Data() {
     }
     // A damaged position kept by the list is written back as it was read, whatever its size.
     const double set = List_Index(combo1_);
-    r.Table_Set_Choice() = common::Plain_Number_Text(set);
+    r.Store_Table_Set_Choice(set);
     g_.SEKI_JYOKEN_1.D2[5] = set;  // the design estimate uses the same table set
     r.D2[1] = Check_Value(Check1(3));
     for (int i = 2; i <= 5; ++i) r.D2[static_cast<std::size_t>(i)] = Text_Number(Text1(i + 9));

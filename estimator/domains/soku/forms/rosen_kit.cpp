@@ -36,12 +36,15 @@ void Rosen_Save(Record_ID<15, 22>& r, const Rosen_Controls& c) {
 
 void Rosen_Exit(const Record_ID<15, 22>& r, const Rosen_Controls& c) {
     for (std::size_t i = 0; i < c.checks.size(); ++i) Form::Set_Check(c.checks[i], r.I1[i + 1]);
-    for (std::size_t s = 1; s <= 3; ++s)
-        if (r.D1[3 * s] > 0) {
-            Form::Set_List_Index(c.combos[2 * s - 2], r.D1[3 * s - 2]);
-            Form::Set_List_Index(c.combos[2 * s - 1], r.D1[3 * s - 1]);
-            c.texts[s - 1]->setText(Form::Number_Text(r.D1[3 * s]));
-        }
+    // In a record that holds anything a row without a length shows its lists too, so that leaving the form
+    // keeps them; in one nothing was stored in yet (a new project's) only a row with a length shows them.
+    const bool as_held = !Form::Holds_Nothing(r.I1, r.D1);
+    for (std::size_t s = 1; s <= 3; ++s) {
+        if (!as_held && !(r.D1[3 * s] > 0)) continue;
+        Form::Set_List_Index(c.combos[2 * s - 2], r.D1[3 * s - 2]);
+        Form::Set_List_Index(c.combos[2 * s - 1], r.D1[3 * s - 1]);
+        Form::Show_Positive(c.texts[s - 1], r.D1[3 * s]);
+    }
     for (const Box_Element& e : Boxes)
         if (c.texts[e.box]) Form::Show_Positive(c.texts[e.box], r.D1[e.element]);
     for (const Box_Element& e : Lists) Form::Set_List_Index(c.combos[e.box], r.D1[e.element]);

@@ -210,15 +210,19 @@ void Data_suido_kaisaku::Save_Data() {
 void Data_suido_kaisaku::Exit_Data() {
     const auto& r = g_.SUIDO_KAISAKU2;
     for (int i = 0; i < 6; ++i) Set_Check(Check1(i), r.I1[static_cast<std::size_t>(i + 1)]);
+    const bool as_held = !Holds_Nothing(r.I1, r.F1, r.F2, r.F3, r.D1, r.D2, r.D3, r.D4, r.D5);
     for (int group = 0; group < Open_Cut_Group_Count; ++group) {
         const Open_Cut_Group& p = Open_Cut_Groups[static_cast<std::size_t>(group)];
-        if (r.I1[static_cast<std::size_t>(p.flag)] != 1) continue;
+        const bool ticked = r.I1[static_cast<std::size_t>(p.flag)] == 1;
         for (int j = 1; j <= Open_Cut_Rows; ++j) {
+            // Where the record holds anything every row shows what it holds, ticked or not, with a length or
+            // without, so that leaving the form keeps it; a new project's shows a ticked row with a length.
             const double length = Open_Cut_Value(r, p.id, p.Length_Element(j));
-            if (!(length > 0)) continue;
+            if (!as_held && !(ticked && length > 0)) continue;
             const Row& row = rows_[At(group, j - 1)];
             Set_List_Index(row.diameter, Open_Cut_Value(r, p.id, p.Diameter_Element(j)));
             if (p.Has_Depth()) Set_List_Index(row.depth, Open_Cut_Value(r, p.id, p.Depth_Element(j)));
+            if (!(length > 0)) continue;
             row.length->setText(Length_Text(p, length));
             if (Open_Cut_Value(r, p.id, p.Confirm_Element(j)) > 0) row.button->setText(Q(Confirmed));
         }

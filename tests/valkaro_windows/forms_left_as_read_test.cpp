@@ -1,0 +1,235 @@
+// Every data-entry form of the main window opened on every shipped sample and left with nothing typed, by
+// each way of leaving that stores it (its own 次へ and 終了, the main window's 次へ and 終了, its close box):
+// the project holds every choice and figure as the sample's file held them, and the calculation of what
+// the windows left says what the sample's own calculation says, no more.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "estimator/app/data_entry_form.h"
+#include "estimator/project/project_file.h"
+#include "platform/desktop/area_window.h"
+#include "support/program_folder_calc.h"
+#include "valkaro_session.h"
+
+using namespace valkaro_session;
+using valkaro::app::Data_Form_Factories;
+
+namespace {
+
+enum class Leave { Own_Next, Own_End, Main_Next, Main_End, Close_Box };
+constexpr Leave Every_Leave[] = {Leave::Own_Next, Leave::Own_End, Leave::Main_Next, Leave::Main_End,
+                                 Leave::Close_Box};
+
+const char* Leave_Name(Leave how) {
+    switch (how) {
+        case Leave::Own_Next: return "its own 次へ";
+        case Leave::Own_End: return "its own 終了";
+        case Leave::Main_Next: return "the main window's 次へ";
+        case Leave::Main_End: return "the main window's 終了";
+        case Leave::Close_Box: return "its close box";
+    }
+    return "";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The number a value line of the project text holds; none for a text.
+std::optional<double> Number_Of(const std::string& line) {
+    const char* begin = line.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    while (*end == ' ') ++end;
+    return *end == '\0' ? std::optional<double>(v) : std::nullopt;
+}
+
+// The agricultural design row forms and where each section's correction factors begin (after its Integers
+// and its quantities).
+const std::map<std::string, int> Agri_Factor_Runs = {{"$NSEKI_KANGAI-1", 71},
+                                                     {"$NSEKI_KANGAI11", 106},
+                                                     {"$NSEKI_KANGAI21", 66},
+                                                     {"$NSEKI_HOJYOU", 126},
+                                                     {"$NSEKI_HOJYOU1-2", 101}};
+
+// What a form stores whatever the record held: a correction factor of 0, which would price its step at
+// nothing, is the neutral 1 in the agricultural design row forms.
+bool Stored_By_Rule(const std::string& section, int value, const std::string& before, const std::string& after) {
+    const auto factors = Agri_Factor_Runs.find(section);
+    return factors != Agri_Factor_Runs.end() && value >= factors->second && Number_Of(before) == 0.0 &&
+           Number_Of(after) == 1.0;
+}
+
+// What the project text `after` holds otherwise than `before`: each changed line with its section and its
+// place in it, the first few. A section whose figures were all 0 in the `sample` is a record nothing was
+// stored in yet (a domain the project does not use, as a new project starts it): there a form leaves what it
+// leaves in a new project, the figures and ticks it shows before anything is typed (its boxes' own texts,
+// its ticks set at the start: above 0) and none chosen (-1) for a list it shows without a choice.
+std::string Changes(const std::string& before, const std::string& after, const std::string& sample) {
+    const std::vector<std::string> a = Lines(before), b = Lines(after), s = Lines(sample);
+    if (a.size() != b.size() || a.size() != s.size())
+        return "the file has " + std::to_string(b.size()) + " lines, not " + std::to_string(a.size());
+    std::map<std::size_t, bool> holds_nothing;  // by the line of its tag
+    for (std::size_t i = 0, tag = 0; i < s.size(); ++i) {
+        if (!s[i].empty() && s[i][0] == '$')
+            holds_nothing[tag = i] = true;
+        else if (const auto v = Number_Of(s[i]); v && *v != 0)
+            holds_nothing[tag] = false;
+    }
+    std::string out;
+    int in_section = 0, told = 0;
+    std::size_t tag = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].empty() && a[i][0] == '$')
+            tag = i, in_section = 0;
+        else
+            ++in_section;
+        if (a[i] == b[i]) continue;
+        const std::optional<double> then = Number_Of(a[i]), now = Number_Of(b[i]);
+        if (holds_nothing[tag] && then == 0.0 && now && (*now > 0 || *now == -1)) continue;
+        if (Stored_By_Rule(a[tag], in_section, a[i], b[i])) continue;
+        if (++told > 8) return out + "  ...\n";
+        out += "  " + a[tag] + " value " + std::to_string(in_section) + ": \"" + a[i] + "\" became \"" + b[i] +
+               "\"\n";
+    }
+    return out;
+}
+
+// The form's own button of `caption`, where it shows one.
+QPushButton* Own_Button(valkaro::app::Data_Entry_Form* form, const char* caption) {
+    for (int i = 0; i < form->Command1_Count(); ++i)
+        if (form->Command1(i)->text() == QString::fromUtf8(caption) && form->Command1(i)->isVisibleTo(form))
+            return form->Command1(i);
+    return nullptr;
+}
+
+// Leaves the form as `how` says; false where the form has no such way.
+bool Leave_Form(Session& s, valkaro::app::Data_Entry_Form* form, Leave how) {
+    switch (how) {
+        case Leave::Own_Next:
+        case Leave::Own_End: {
+            QPushButton* button = Own_Button(form, how == Leave::Own_Next ? "次　へ" : "終　了");
+            if (!button && how == Leave::Own_Next) button = Own_Button(form, "次へ");
+            if (!button) return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+        case Leave::Main_Next:
+            s.w->Run_Toolbar("次へ");
+            break;
+        case Leave::Main_End:
+            s.w->Run_Toolbar("終了");
+            break;
+        case Leave::Close_Box:
+            EXPECT_TRUE(valkaro::platform::Close_With_Frame(form));
+            break;
+    }
+    Settle();
+    return true;
+}
+
+// Every form still open (the one a 次へ showed, one the main window's 終了 does not know) closed by its box.
+void Close_Every_Form(Session& s) {
+    for (const auto& [name, make] : Data_Form_Factories()) s.w->Unload_Form(name);
+    Settle();
+}
+
+// What a run tells beside its result.
+std::string Notes(const valkaro::calc::Calc_Run_Result& r) {
+    std::string out;
+    auto add = [&](const char* what, const std::vector<std::string>& notes) {
+        for (const std::string& n : notes) out += std::string(what) + ": " + n + "\n";
+    };
+    add("missing table", r.missing_tables);
+    add("row without work", r.rows_without_work);
+    add("heading without items", r.headings_without_items);
+    add("unpriced entry", r.unpriced_entries);
+    add("unpriced code", r.unpriced_codes);
+    add("unchosen list", r.unchosen_lists);
+    if (!r.generator_failure.empty()) out += "generator failure: " + r.generator_failure + "\n";
+    return out;
+}
+
+struct Calculated {
+    std::string notes, result;
+};
+
+// The sample calculated in a copy of the built program folder, its records as `text` holds them.
+Calculated Calculate(const std::string& project, const std::string& text) {
+    test_support::Temp_Folder folder;
+    test_support::Copy_Built_Program_Folder(folder.Path());
+    const valkaro::calc::Calc_Run_Result r =
+        test_support::Calculate_Sample(folder.Path(), project, 0, true, [&](valkaro::Global_Block& g) {
+            EXPECT_TRUE(valkaro::Project_Read_Text(g, text, {}).ok());
+        });
+    const common::Read_Result read = common::Read_Cp932_File(folder.Path() / "data" / "orsen_calc.dat");
+    EXPECT_TRUE(read.ok);
+    return {Notes(r), read.text};
+}
+
+class Every_Form_Left_Untyped : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
+    const std::string& sample = GetParam();
+    Session s;
+    // The sample as 開く reads it (the work-item flags worked out from its records), then as its header
+    // form's ＯＫ leaves it.
+    s.answers.files.push_back(QString::fromStdString((s.Data() / sample).string()));
+    s.w->File_open();
+    ASSERT_TRUE(s.w->New_Form());
+    const std::string as_read = valkaro::Project_Text(*s.g);
+    s.w->New_Form()->Command1(0)->click();
+    Settle();
+    ASSERT_TRUE(s.w->Project_Exists());
+    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g), as_read), "") << "the header form's ＯＫ";
+    const int frames = s.Frames();
+    for (const auto& [name, make] : Data_Form_Factories()) {
+        for (const Leave how : Every_Leave) {
+            const std::string before = valkaro::Project_Text(*s.g);
+            s.w->Show_Form(name);
+            Settle();
+            valkaro::app::Data_Entry_Form* form = s.w->Loaded_Form(name);
+            ASSERT_TRUE(form) << name << " did not open";
+            if (!Leave_Form(s, form, how)) {
+                Close_Every_Form(s);
+                continue;
+            }
+            // The form a 次へ showed is left by its close box.
+            std::string shown;
+            for (const auto& [other, make_other] : Data_Form_Factories())
+                if (auto* f = s.w->Loaded_Form(other); f && !f->Is_Unloaded()) shown += " and " + other;
+            Close_Every_Form(s);
+            ASSERT_EQ(s.Frames(), frames) << name << " is still open";
+            const std::string changes = Changes(before, valkaro::Project_Text(*s.g), as_read);
+            EXPECT_EQ(changes, "") << name << " left by " << Leave_Name(how) << shown;
+        }
+    }
+    // What every form left, calculated: what the sample's own calculation says and prices, no more.
+    const std::string left = valkaro::Project_Text(*s.g);
+    const Calculated shipped = Calculate(sample, as_read), after = Calculate(sample, left);
+    EXPECT_EQ(after.notes, shipped.notes);
+    EXPECT_TRUE(after.result == shipped.result) << "the result of the forms left is not the sample's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Every_Form_Left_Untyped,
+                         ::testing::ValuesIn(test_support::Shipped_Sample_Projects()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "Sample" + std::to_string(info.index);
+                         });
+
+}  // namespace
