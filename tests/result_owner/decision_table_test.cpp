@@ -106,7 +106,9 @@ struct State {
             owner::Set_Copy_Note(*g, c == Copy::Missing            ? owner::No_Copy_Note()
                                      : c == Copy::Another_Projects ? owner::Copy_Note_For(st.older)
                                                                    : owner::Copy_Note_For(copy_bytes));
-        if (saved) EXPECT_TRUE(common::Write_Cp932_File(project_file, valkaro::Project_Text(*g)).ok);
+        if (saved) {
+            EXPECT_TRUE(common::Write_Cp932_File(project_file, valkaro::Project_Text(*g)).ok);
+        }
         const owner::File_Seen read = saved ? owner::See_File(project_file) : owner::File_Seen{};
         owner::Open_Project calculating = owner::Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
         // The stamp, as the command that put its result there wrote it.
@@ -142,7 +144,9 @@ struct State {
             const std::string text = test_support::Read_Bytes(stamp);
             test_support::Write_Bytes(stamp, text.substr(0, text.size() / 2));
         }
-        if (s == Stamp::Another_Users) EXPECT_EQ(::chown(stamp.c_str(), test_support::Nobody, test_support::Nobody), 0);
+        if (s == Stamp::Another_Users) {
+            EXPECT_EQ(::chown(stamp.c_str(), test_support::Nobody, test_support::Nobody), 0);
+        }
         // The result there now.
         fs::remove(result);
         if (r != Result::Missing) test_support::Write_Bytes(result, Bytes_Of(st, r));
@@ -293,9 +297,9 @@ TEST(ResultDecision, EveryStateOfTheFilesGetsTheAnswerThatLosesNothing) {
                         // The toolbar's 開く asks nothing and puts no copy back.
                         const owner::Answer toolbar = owner::Decide(f, owner::Command::Open_Toolbar);
                         EXPECT_FALSE(toolbar.question);
-                        EXPECT_EQ(toolbar.step, open.step == Step::Take_Back || open.question && open.question->yes == Step::Take_Back
-                                                    ? Step::Take_Back
-                                                    : Step::Leave);
+                        const bool taken_back = open.step == Step::Take_Back ||
+                                                (open.question && open.question->yes == Step::Take_Back);
+                        EXPECT_EQ(toolbar.step, taken_back ? Step::Take_Back : Step::Leave);
                         // Never another project's result taken back.
                         if (r == Result::Another_Projects) {
                             EXPECT_NE(open.step, Step::Take_Back);

@@ -305,9 +305,10 @@ TEST(UnwrittenTables, ACalculationWithAFigureUnwrittenSaysItPricedTheTableOnItsF
                 if (m.startsWith(told)) about.push_back(m);
             if (typed) {
                 EXPECT_EQ(about.size(), 1u);
-                if (!about.empty())
+                if (!about.empty()) {
                     EXPECT_EQ(about[0], told + "\n" + e.editor->windowTitle() + "：" +
                                             QString::fromStdString(e.table.string()));
+                }
             } else {
                 EXPECT_TRUE(about.empty());
             }
