@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/result_notes.h"
 
 namespace common {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "common/digest.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/result_stamp.h"
 
 namespace common {

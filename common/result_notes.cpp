@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <optional>
 
+#include "common/regular_file.h"
+
 namespace common {
 
 namespace fs = std::filesystem;

@@ -14,7 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 
 namespace common {
 

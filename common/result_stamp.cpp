@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/regular_file.h"
 #include "common/result_notes.h"
 
 namespace common {

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "common/digest.h"
-#include "common/file_io.h"
+#include "common/file_identity.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 
 namespace common {
 

@@ -1,8 +1,8 @@
 // The workbook builder's set-up, frame, order of passes and end.
 #include "editor/excel/workbook_build.h"
 
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"

@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "common/result_stamp.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "common/result_notes.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/view/editor_data.h"

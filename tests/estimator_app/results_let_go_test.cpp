@@ -13,7 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/result_ledger.h"
 #include "common/result_notes.h"
 #include "common/result_stamp.h"

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/result_notes.h"
 
 namespace test_support {

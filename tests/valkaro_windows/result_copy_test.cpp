@@ -22,8 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/result_stamp.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/orsen_main.h"

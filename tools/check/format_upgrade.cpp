@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/workbook/xlsx.h"
 
 namespace check {

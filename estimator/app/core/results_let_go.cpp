@@ -1,5 +1,6 @@
 #include "estimator/app/core/results_let_go.h"
 
+#include "common/regular_file.h"
 #include "common/result_notes.h"
 
 namespace valkaro::app {

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "common/file_io.h"
 #include "common/result_stamp.h"
 #include "estimator/project/global_block.h"
 

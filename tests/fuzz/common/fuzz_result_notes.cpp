@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "common/result_notes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
