@@ -13,7 +13,7 @@ namespace common {
 
 using Digest = std::array<std::uint8_t, 32>;
 
-// The SHA-256 of `bytes`.
+// The SHA-256 of `bytes`, by the system's libcrypto. Throws std::bad_alloc where it cannot get the memory.
 Digest Digest_Of(std::string_view bytes);
 
 // The digest as 64 lower-case hexadecimal digits, and back: a text that is not exactly 64 such digits (either

@@ -1,6 +1,6 @@
 // Sequential-file values, the one place that knows how the programs' text files are taken apart and put
 // together: list input (the reader of every format), the estimating program's one-value-a-line and
-// comma-joined forms, and the editor's quoted form. Texts here are UTF-8; files are CP932 (file_io.h).
+// comma-joined forms, and the editor's quoted form. Texts here are UTF-8; files are CP932 (cp932_file.h).
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 
 namespace common {
 

@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 
 namespace common {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/seq_tape.h"
 
 namespace common {

@@ -1,5 +1,6 @@
 #include "excel_output/brevak_state.h"
 
+#include "common/regular_file.h"
 #include "editor/model/statement_type.h"
 
 namespace brevak {

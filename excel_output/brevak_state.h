@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "editor/model/estimate_model.h"
 
 namespace brevak {

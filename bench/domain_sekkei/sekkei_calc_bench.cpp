@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/estimator_calc/against_floor.h"
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"

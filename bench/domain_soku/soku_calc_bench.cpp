@@ -14,13 +14,13 @@
 #include <string>
 
 #include "bench/estimator_calc/against_floor.h"
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
-#include "support/repeated_sample.h"
 #include "support/plain_write.h"
+#include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 

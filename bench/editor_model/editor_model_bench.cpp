@@ -38,23 +38,23 @@
 #include <sstream>
 
 #include "bench/support/pairs.h"
-#include "common/file_io.h"
-#include "common/worker_threads.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
+#include "common/worker_threads.h"
 #include "editor/model/estimate_reader.h"
-#include "editor/model/item_amount.h"
-#include "estimator/calc/calc_run.h"
-#include "support/plain_write.h"
-#include "support/repeated_sample.h"
-#include "support/statement_lines.h"
-#include "support/shipped_sample.h"
-#include "support/temp_folder.h"
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/estimate_writer.h"
+#include "editor/model/item_amount.h"
 #include "editor/model/nimbo_calc.h"
 #include "editor/view/editor_data.h"
 #include "editor/view/result_file.h"
 #include "editor/view/row_editor_view.h"
+#include "estimator/calc/calc_run.h"
+#include "support/plain_write.h"
+#include "support/repeated_sample.h"
+#include "support/shipped_sample.h"
+#include "support/statement_lines.h"
+#include "support/temp_folder.h"
 
 namespace {
 

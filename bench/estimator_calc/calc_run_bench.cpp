@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "bench/estimator_calc/against_floor.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/price_files.h"

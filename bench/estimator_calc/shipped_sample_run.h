@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/estimator_calc/against_floor.h"
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "support/plain_write.h"

@@ -24,7 +24,8 @@
 
 #include "bench/support/generated_results.h"
 #include "bench/support/pairs.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "editor/excel/workbook_build.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"

@@ -22,7 +22,7 @@
 #include "bench/support/generated_results.h"
 #include "bench/support/pairs.h"
 #include "bench/support/quiet_build_window.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
 #include "editor/excel/workbook_build.h"

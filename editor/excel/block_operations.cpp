@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <new>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "editor/excel/template_sheet_list.h"
 
 namespace editor_excel {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/xlsx.h"
 

@@ -2,8 +2,8 @@
 #include "editor/excel/workbook_build.h"
 
 #include "common/consumption_tax.h"
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/estimate_writer.h"

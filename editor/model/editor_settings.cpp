@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"

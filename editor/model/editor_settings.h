@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 
 namespace editor {
 

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/file_limits.h"
+#include "common/regular_file.h"
 #include "editor/model/field_scanner.h"
 #include "editor/model/stretch_reader.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "editor/model/estimate_model.h"
 #include "editor/model/result_file_grammar.h"
 

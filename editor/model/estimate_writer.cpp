@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/file_report.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "common/seq_file.h"
 #include "editor/model/estimate_model.h"
 

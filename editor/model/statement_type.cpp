@@ -1,6 +1,6 @@
 #include "editor/model/statement_type.h"
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "common/paths.h"
 #include "editor/ui/frm_main.h"
 #include "platform/desktop/desktop.h"

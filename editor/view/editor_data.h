@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/estimate_model.h"
 #include "editor/model/estimate_recalc.h"

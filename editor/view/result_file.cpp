@@ -5,9 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "common/file_io.h"
 #include "common/file_limits.h"
 #include "common/file_report.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 
 namespace editor {
 

@@ -21,8 +21,10 @@
 #include <string_view>
 #include <utility>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/app/core/block_flags.h"
 #include "estimator/app/core/data_form_table.h"
 #include "estimator/app/core/generators.h"

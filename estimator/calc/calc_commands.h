@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/default_answer.h"
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/project/global_block.h"
 #include "estimator/result_owner/open_project.h"

@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "common/code_page.h"
+#include "common/cp932_file.h"
 #include "common/dates.h"
 #include "common/entry_amount.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "common/seq_tape.h"
 #include "common/tape_file_stream.h"

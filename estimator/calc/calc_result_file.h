@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::calc {

@@ -4,8 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/file_io.h"
 #include "estimator/result_owner/result_stamp.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/steady_read.h"
 #include "estimator/project/global_block.h"
 #include "estimator/tables/table_run_cache.h"

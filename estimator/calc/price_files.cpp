@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/cp932_file.h"
 #include "common/entry_amount.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "common/steady_read.h"
 #include "estimator/calc/engine_support.h"

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
 #include "common/steady_read.h"
 

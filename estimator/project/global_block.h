@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 
 namespace common {
 class Tape_File_Stream;

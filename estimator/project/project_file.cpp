@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "estimator/project/project_sections.h"
 

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_lock.h"
+#include "common/file_replace.h"
 #include "common/seq_file.h"
 #include "estimator/project/global_block.h"
 

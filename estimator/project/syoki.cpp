@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/seq_file.h"
 #include "common/settings_file.h"
 

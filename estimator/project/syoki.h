@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
 #include "estimator/project/global_block.h"
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "common/regular_file.h"
+
 namespace valkaro::result_owner {
 
 File_Identity Identity_Of(const std::filesystem::path& path) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/digest.h"
-#include "common/file_io.h"
+#include "common/file_version.h"
 
 namespace valkaro::result_owner {
 

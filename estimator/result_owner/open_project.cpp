@@ -27,9 +27,10 @@ struct Domain_Flag {
     std::string_view domain;
 };
 constexpr std::array Domain_Flags = {
-    Domain_Flag{1, "$K001"},   Domain_Flag{21, "$K002"},  Domain_Flag{41, "$K003"},  Domain_Flag{61, "$K004"},
-    Domain_Flag{71, "$K005"},  Domain_Flag{101, "$K001"}, Domain_Flag{121, "$K002"}, Domain_Flag{151, "$K006"},
-    Domain_Flag{161, "$K007"}, Domain_Flag{181, "$K008"}, Domain_Flag{191, "$K008"},
+    Domain_Flag{1, "$K001"},   Domain_Flag{21, "$K002"},  Domain_Flag{41, "$K003"},
+    Domain_Flag{61, "$K004"},  Domain_Flag{71, "$K005"},  Domain_Flag{101, "$K001"},
+    Domain_Flag{121, "$K002"}, Domain_Flag{151, "$K006"}, Domain_Flag{161, "$K007"},
+    Domain_Flag{181, "$K008"}, Domain_Flag{191, "$K008"},
 };
 
 }  // namespace
@@ -61,7 +62,8 @@ void Set_Copy_Note(Global_Block& g, const Result_Copy_Note& note) {
             Note_Text(g) = std::string(Prefix) + std::string(None);
             break;
         case Result_Copy_Note::Kind::Copy:
-            Note_Text(g) = std::string(Prefix) + std::to_string(note.size) + ":" + common::Digest_Text(note.digest);
+            Note_Text(g) =
+                std::string(Prefix) + std::to_string(note.size) + ":" + common::Digest_Text(note.digest);
             break;
     }
 }
@@ -92,8 +94,8 @@ std::string New_Project_Key() {
     return key;
 }
 
-Open_Project Project_Of(const Global_Block& g, const File_Seen& as_read, bool entries_changed, std::string key,
-                        bool had_result) {
+Open_Project Project_Of(const Global_Block& g, const File_Seen& as_read, bool entries_changed,
+                        std::string key, bool had_result) {
     Open_Project p;
     if (!g.Project_Path.empty()) p.file = Project_File_Path(g);
     p.as_read = as_read;

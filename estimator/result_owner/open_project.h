@@ -64,7 +64,7 @@ struct Open_Project {
     std::filesystem::path data_folder;
 };
 // The open project of `g` as the window knows it.
-Open_Project Project_Of(const Global_Block& g, const File_Seen& as_read, bool entries_changed, std::string key,
-                        bool had_result);
+Open_Project Project_Of(const Global_Block& g, const File_Seen& as_read, bool entries_changed,
+                        std::string key, bool had_result);
 
 }  // namespace valkaro::result_owner

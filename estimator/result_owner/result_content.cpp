@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/estimate_reader.h"
@@ -35,14 +36,18 @@ bool Plainly_Not_Of(const Result_Heading& result, const Result_Heading& entries)
 }
 
 Result_Content::Result_Content(std::string bytes, fs::path program_folder)
-    : bytes_(std::move(bytes)), bytes_digest_(common::Digest_Of(bytes_)), program_folder_(std::move(program_folder)) {}
+    : bytes_(std::move(bytes)),
+      bytes_digest_(common::Digest_Of(bytes_)),
+      program_folder_(std::move(program_folder)) {}
 
 std::string Result_Job_Name_Of(std::string_view text) {
     // The tag as a field of its own, quoted (as nimboEdit writes it back) or not (as the run writes it).
     const auto ends_field = [](char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; };
-    for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos; at = text.find("$HEAD10", at + 1)) {
+    for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos;
+         at = text.find("$HEAD10", at + 1)) {
         const std::size_t after = at + 7;
-        if ((at > 0 && !ends_field(text[at - 1])) || (after < text.size() && !ends_field(text[after]))) continue;
+        if ((at > 0 && !ends_field(text[at - 1])) || (after < text.size() && !ends_field(text[after])))
+            continue;
         common::List_Reader in(text.substr(at > 0 && text[at - 1] == '"' ? at - 1 : at));
         in.Skip_Field();
         std::string name = in.Read_String().value_or("");
@@ -109,7 +114,9 @@ bool Same_Result(const Result_Content& a, const Result_Content& b) {
 }
 
 bool Is_One_Of(const Result_Content& content, const std::vector<common::Digest>& forms) {
-    const auto has = [&](const common::Digest& d) { return std::find(forms.begin(), forms.end(), d) != forms.end(); };
+    const auto has = [&](const common::Digest& d) {
+        return std::find(forms.begin(), forms.end(), d) != forms.end();
+    };
     return has(content.Bytes_Digest()) || has(content.Statement_Digest());
 }
 

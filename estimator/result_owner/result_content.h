@@ -1,7 +1,7 @@
-// What a result file holds, read as nimboEdit reads it. The calculation writes a statement in its own form and
-// nimboEdit writes the same statement back in another each time it closes, even unchanged: one statement is
-// one result whatever its bytes, and two results are compared by the statement they hold. A result's heading
-// (the job name and the domains it prices) tells whose entries it can plausibly be of.
+// What a result file holds, read as nimboEdit reads it. The calculation writes a statement in its own form
+// and nimboEdit writes the same statement back in another each time it closes, even unchanged: one statement
+// is one result whatever its bytes, and two results are compared by the statement they hold. A result's
+// heading (the job name and the domains it prices) tells whose entries it can plausibly be of.
 #pragma once
 
 #include <filesystem>

@@ -6,8 +6,9 @@
 
 #include <cctype>
 
-#include "common/file_io.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
+#include "common/user_names.h"
 
 namespace valkaro::result_owner {
 
@@ -90,9 +91,11 @@ Copy_Read Read_Copy(const Open_Project& project, const fs::path& copy, const fs:
             text += (n.link ? "（途中のリンク " : "（リンク先 ") + n.path.string() + "）";
         else
             text += " ";
-        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") + "で、";
-        text += saved ? "業務データ " + project.file.string() + " の所有者（" + common::User_Name(owner) + "）"
-                      : "このユーザー（" + common::User_Name(owner) + "）";
+        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") +
+                "で、";
+        text += saved
+                    ? "業務データ " + project.file.string() + " の所有者（" + common::User_Name(owner) + "）"
+                    : "このユーザー（" + common::User_Name(owner) + "）";
         return text + "のものではないため" + Not_Taken;
     };
     if (const auto n = Not_Owned_By(copy, owner)) {
@@ -125,19 +128,20 @@ Copy_Read Read_Copy(const Open_Project& project, const fs::path& copy, const fs:
     // result (another project's file put at its name).
     switch (project.note.kind) {
         case Result_Copy_Note::Kind::No_Copy:
-            read.message = Not_Saved_Copy_Message(copy, project.file, "は計算結果のコピーなしで保存されています");
+            read.message =
+                Not_Saved_Copy_Message(copy, project.file, "は計算結果のコピーなしで保存されています");
             return read;
         case Result_Copy_Note::Kind::Copy:
             if (project.note != Copy_Note_For(read.content->Bytes())) {
-                read.message =
-                    Not_Saved_Copy_Message(copy, project.file, "を保存したときの計算結果のコピーとは内容が異なります");
+                read.message = Not_Saved_Copy_Message(copy, project.file,
+                                                      "を保存したときの計算結果のコピーとは内容が異なります");
                 return read;
             }
             break;
         case Result_Copy_Note::Kind::Unnoted:
             if (Plainly_Not_Of(read.content->Heading(), project.heading)) {
-                read.message = Not_Saved_Copy_Message(
-                    copy, project.file, "とは業務名も、計算した業務の種類も異なる計算結果です");
+                read.message = Not_Saved_Copy_Message(copy, project.file,
+                                                      "とは業務名も、計算した業務の種類も異なる計算結果です");
                 return read;
             }
             break;

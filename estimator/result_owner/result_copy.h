@@ -1,5 +1,6 @@
 // The result copy beside a project: where it is, whether it is the project's own (the copy its file was saved
-// with, of this user or of the project file's owner, behind no link of another's), and what a save does to it.
+// with, of this user or of the project file's owner, behind no link of another's), and what a save does to
+// it.
 #pragma once
 
 #include <filesystem>
@@ -48,7 +49,8 @@ Copy_Read Read_Copy(const Open_Project& project, const std::filesystem::path& co
                     const std::filesystem::path& program_folder);
 
 // What a save put beside the project: whether the copy was written, why it could not be (a failure), and what
-// the save tells that is no failure (a copy left as it was, or set aside, and why; who can no longer write it).
+// the save tells that is no failure (a copy left as it was, or set aside, and why; who can no longer write
+// it).
 struct Copy_Outcome {
     bool copied = false;
     std::string message;

@@ -8,7 +8,10 @@
 #include <array>
 #include <cerrno>
 
+#include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
+#include "common/user_names.h"
 
 namespace valkaro::result_owner {
 
@@ -34,7 +37,8 @@ Facts Read_Facts(const fs::path& result_file, const fs::path& program_folder, co
             if (!f.users_own) f.owner_name = "ユーザー " + common::User_Name(st.st_uid) + " のファイル";
         }
         // Read as the version looked at: one put there meanwhile is not what was looked at.
-        common::Read_Result read = common::Read_File_Bytes(result_file, common::Default_Max_File_Bytes, &f.version);
+        common::Read_Result read =
+            common::Read_File_Bytes(result_file, common::Default_Max_File_Bytes, &f.version);
         if (read.ok)
             f.content.emplace(std::move(read.text), program_folder);
         else
@@ -45,15 +49,16 @@ Facts Read_Facts(const fs::path& result_file, const fs::path& program_folder, co
     const Result_Stamp& stamp = f.stamp.stamp;
     if (f.stamp.Tells() && !stamp.project.path.empty()) {
         const File_Seen now = See_File(stamp.project.path);
-        f.stamped_project = !stamp.project.digest           ? Owner_Project::Entries_Unsaved
-                            : !now.identity.version.exists ? Owner_Project::Gone
+        f.stamped_project = !stamp.project.digest                ? Owner_Project::Entries_Unsaved
+                            : !now.identity.version.exists       ? Owner_Project::Gone
                             : Same_File_Seen(stamp.project, now) ? Owner_Project::Stands
                                                                  : Owner_Project::Saved_Over;
         // The copy beside that project holds the result: it is saved, whatever becomes of it here.
         const auto beside = common::Find_Existing(Result_Copy_Name(stamp.project.path));
         if (f.content && beside) {
             const common::Read_Result read = common::Read_File_Bytes(*beside);
-            f.saved_beside_stamped = read.ok && Same_Result(*f.content, Result_Content(read.text, program_folder));
+            f.saved_beside_stamped =
+                read.ok && Same_Result(*f.content, Result_Content(read.text, program_folder));
         }
     }
     return f;
@@ -93,7 +98,8 @@ Told What_Stamp_Tells(const Facts& f) {
                  (stamp.given_up->version == f.version || t.unedited);
     // An edit is of the stamped result only where it plausibly is one: the job name and domains it was
     // written with, in a file of this user's (what nimboEdit writes for this user is this user's).
-    t.edit = !t.unedited && f.users_own && stamp.heading && *stamp.heading == Heading_Digest(content.Heading());
+    t.edit =
+        !t.unedited && f.users_own && stamp.heading && *stamp.heading == Heading_Digest(content.Heading());
     return t;
 }
 
@@ -163,8 +169,8 @@ struct Row {
 // project's copy (its own: the copy it was saved with; not its: one it does not take; none), a column for
 // each command.
 //
-//  standing       copy      開く             開く (toolbar)  計算表示          計算表示 > いいえ  Ｅｄｉｔで開く
-//  None           its own   copy back        leave           go on             copy back          go on
+//  standing       copy      開く             開く (toolbar)  計算表示          計算表示 > いいえ
+//  Ｅｄｉｔで開く None           its own   copy back        leave           go on             copy back go on
 //  None           not its   leave, tell      leave           go on             leave, tell        go on
 //  None           none      leave            leave           go on             leave, tell        go on
 //  Own_Saved      (its own) take back        take back       go on             hand on            go on
@@ -177,11 +183,13 @@ struct Row {
 //  Lose_Nothing   its own   copy back        leave           go on             copy back          go on
 //  Lose_Nothing   not its   leave, tell      leave           go on             leave, tell        go on
 //  Lose_Nothing   none      leave            leave           go on             leave, tell        go on
-//  Saved_Nowhere  its own   ask: keep other  leave           ask: keep other   ask: keep other    ask: keep other
-//  Saved_Nowhere  not its   leave, tell      leave           ask: keep other   leave, tell        ask: keep other
-//  Saved_Nowhere  none      leave            leave           ask: keep other   leave, tell        ask: keep other
+//  Saved_Nowhere  its own   ask: keep other  leave           ask: keep other   ask: keep other    ask: keep
+//  other Saved_Nowhere  not its   leave, tell      leave           ask: keep other   leave, tell        ask:
+//  keep other Saved_Nowhere  none      leave            leave           ask: keep other   leave, tell ask:
+//  keep other
 //
-// ask: keep own    the own result as it came to be (as left, edited, or edited after Ｅｄｉｔで開く of its copy):
+// ask: keep own    the own result as it came to be (as left, edited, or edited after Ｅｄｉｔで開く of its
+// copy):
 //                  はい (Return) takes it back, いいえ puts the copy back.
 // ask: keep other  whose it is, as far as the stamp tells: はい (Return) leaves it and the command puts
 //                  nothing over it; いいえ puts the copy back (開く, いいえ) or goes on.
@@ -292,11 +300,11 @@ Answer Decide(const Facts& f, Command command, const fs::path& chosen) {
         case Cell::Keep_Own: {
             const bool opened = !f.stamp.stamp.opened.empty();
             a.step = Step::Ask;
-            a.question = Question{
-                standing == Standing::Own_As_Left ? Own_Result_As_Left_Question(f.result_file, f.copy.path)
-                : opened                           ? Edited_Opened_Result_Question(f.result_file, f.copy.path)
-                                                   : Newer_Own_Result_Question(f.result_file, f.copy.path),
-                common::Default_Answer::Accept, Step::Take_Back, Step::Put_Copy_Back, true};
+            a.question = Question{standing == Standing::Own_As_Left
+                                      ? Own_Result_As_Left_Question(f.result_file, f.copy.path)
+                                  : opened ? Edited_Opened_Result_Question(f.result_file, f.copy.path)
+                                           : Newer_Own_Result_Question(f.result_file, f.copy.path),
+                                  common::Default_Answer::Accept, Step::Take_Back, Step::Put_Copy_Back, true};
             break;
         }
         case Cell::Keep_Others: {
@@ -323,7 +331,8 @@ bool Own_Result_Unsaved(const Facts& f) {
 }
 
 bool Is_Own(Standing standing) {
-    return standing == Standing::Own_Saved || standing == Standing::Own_As_Left || standing == Standing::Own_Edited;
+    return standing == Standing::Own_Saved || standing == Standing::Own_As_Left ||
+           standing == Standing::Own_Edited;
 }
 
 namespace {
@@ -360,7 +369,8 @@ Copy_Plan Plan_Copy(const Facts& f, const fs::path& project_file, bool own_proje
     // would take back as its own.
     if (f.version.exists && (Is_Own(standing) || f.project.had_result)) {
         if (Result_Copy_Clash(project_file)) {
-            plan.message = project_file.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
+            plan.message =
+                project_file.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
         } else if (Is_Own(standing)) {
             if (f.content) {
                 plan.action = Copy_Plan::Action::Write;
@@ -370,11 +380,13 @@ Copy_Plan Plan_Copy(const Facts& f, const fs::path& project_file, bool own_proje
             }
             plan.message = f.unreadable;
         } else {
-            plan.why_not = f.result_file.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
-                           (f.users_own ? std::string("ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその"
-                                                      "編集など）")
-                                        : f.owner_name) +
-                           "に置き換えられたため、この業務の計算結果としてコピーしませんでした。";
+            plan.why_not =
+                f.result_file.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
+                (f.users_own
+                     ? std::string("ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその"
+                                   "編集など）")
+                     : f.owner_name) +
+                "に置き換えられたため、この業務の計算結果としてコピーしませんでした。";
         }
     }
     plan.note = No_Copy_Note();
@@ -390,7 +402,7 @@ Copy_Plan Plan_Copy(const Facts& f, const fs::path& project_file, bool own_proje
         if (Is_Its_Copy(f.project, content)) {
             plan.action = Copy_Plan::Action::Keep;
             plan.note = f.project.note.kind == Result_Copy_Note::Kind::Unnoted ? Copy_Note_For(beside.text)
-                                                                              : f.project.note;
+                                                                               : f.project.note;
             return plan;
         }
     }
@@ -423,9 +435,10 @@ Copy_Outcome Put_Result_Copy(const Copy_Plan& plan, const fs::path& project_file
             break;
     }
     told(why_not);
-    const std::string not_its = "計算結果のコピー " + plan.copy.string() + " は、業務データ " + project_file.string() +
-                                " といっしょに保存されたものではありません（上書きした業務データや、ほかの業務の"
-                                "コピーなど）。";
+    const std::string not_its =
+        "計算結果のコピー " + plan.copy.string() + " は、業務データ " + project_file.string() +
+        " といっしょに保存されたものではありません（上書きした業務データや、ほかの業務の"
+        "コピーなど）。";
     for (int n = 1; n < 100; ++n) {
         const fs::path aside = Set_Aside_Name(plan.copy, n);
         // Never over a file that stands there: a name taken is passed over.
@@ -439,7 +452,8 @@ Copy_Outcome Put_Result_Copy(const Copy_Plan& plan, const fs::path& project_file
             return out;
         }
     }
-    told(not_its + "名前を変えられなかったため、そのまま残しましたが、この業務の計算結果としては取り込みません。");
+    told(not_its +
+         "名前を変えられなかったため、そのまま残しましたが、この業務の計算結果としては取り込みません。");
     return out;
 }
 

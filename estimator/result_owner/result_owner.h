@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/default_answer.h"
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "estimator/result_owner/open_project.h"
 #include "estimator/result_owner/result_copy.h"
 #include "estimator/result_owner/result_questions.h"
@@ -41,11 +41,11 @@ Facts Read_Facts(const std::filesystem::path& result_file, const std::filesystem
 
 // What the result there is for the open project (the table's rows).
 enum class Standing {
-    None,          // no result there
-    Own_Saved,     // the project's own, which its copy holds
-    Own_As_Left,   // the project's own as its command put it there (or written back unchanged), not its copy
-    Own_Edited,    // the project's own, edited since, not its copy
-    Lose_Nothing,  // another's, or nobody's: as its command put it there, given up, or held by a copy
+    None,           // no result there
+    Own_Saved,      // the project's own, which its copy holds
+    Own_As_Left,    // the project's own as its command put it there (or written back unchanged), not its copy
+    Own_Edited,     // the project's own, edited since, not its copy
+    Lose_Nothing,   // another's, or nobody's: as its command put it there, given up, or held by a copy
     Saved_Nowhere,  // an edit of another's saved nowhere, or what cannot be told and no copy holds
 };
 Standing Standing_Of(const Facts& facts);
@@ -63,13 +63,13 @@ enum class Command {
 
 // What the command does.
 enum class Step {
-    Take_Back,           // the result stays, the open project's own (an unsaved change where it is not its copy)
-    Put_Copy_Back,       // the project's copy goes over it and is its own
-    Leave,               // the result stays as it stands, and the command puts nothing over it
-    Go_On,               // nothing stands in the way: the command goes on (calculates, copies the chosen file)
-    Hand_On,             // the project's own result is handed on as it stands
-    Save_First,          // the project's own result, not its copy, goes only as the estimator lets the project go
-    Ask,                 // `question`; はい does `yes`, いいえ `no`
+    Take_Back,      // the result stays, the open project's own (an unsaved change where it is not its copy)
+    Put_Copy_Back,  // the project's copy goes over it and is its own
+    Leave,          // the result stays as it stands, and the command puts nothing over it
+    Go_On,          // nothing stands in the way: the command goes on (calculates, copies the chosen file)
+    Hand_On,        // the project's own result is handed on as it stands
+    Save_First,     // the project's own result, not its copy, goes only as the estimator lets the project go
+    Ask,            // `question`; はい does `yes`, いいえ `no`
 };
 struct Question {
     std::string text;
@@ -89,8 +89,8 @@ struct Answer {
 };
 bool operator==(const Question& a, const Question& b);
 
-// The answer for `command` from `facts`, by the table above its definition; `chosen` is the file Ｅｄｉｔで開く
-// puts there.
+// The answer for `command` from `facts`, by the table above its definition; `chosen` is the file
+// Ｅｄｉｔで開く puts there.
 Answer Decide(const Facts& facts, Command command, const std::filesystem::path& chosen = {});
 
 // Whether the open project's own result is not yet its copy: an unsaved change of the project, which what
@@ -101,9 +101,9 @@ bool Own_Result_Unsaved(const Facts& facts);
 // written, since the file notes it, and carried out by Put_Result_Copy once it is. The open project's own
 // result goes beside it. Else the copy beside the file stays only when the project is saved over its own file
 // (`own_project_file`: the one it was read from or last saved to, with what it held then) and that copy is
-// its own; any other copy there is set aside under a name of its own beside it, "<name>（以前の計算結果）.dat",
-// and the notice says so; the project notes that it has no copy. Where the project had a result of its own in
-// this run and another stands there now, the notice says whose.
+// its own; any other copy there is set aside under a name of its own beside it,
+// "<name>（以前の計算結果）.dat", and the notice says so; the project notes that it has no copy. Where the
+// project had a result of its own in this run and another stands there now, the notice says whose.
 struct Copy_Plan {
     enum class Action {
         None,       // no copy beside the project, and none is written

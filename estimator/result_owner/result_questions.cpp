@@ -32,14 +32,16 @@ std::string Edited_Opened_Result_Question(const fs::path& result, const fs::path
 
 std::string Own_Adjustment_Question(const fs::path& result, std::string_view job) {
     return result.string() + " は、この業務" + (job.empty() ? "" : "（業務名「" + std::string(job) + "」）") +
-           "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" + "再度計算を行いますか？\n\n" +
+           "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
+           "再度計算を行いますか？\n\n" +
            "はい：計算して、この計算結果を置き換えます。nimboEdit での編集は失われます。\n" +
            "いいえ：計算しないで、この計算結果をそのまま表示します。\n\n" +
            "残した計算結果は、この業務を保存すると、計算結果のコピーとして残ります。";
 }
 
-std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& whose, std::string_view job_name,
-                                    const fs::path& coming, std::string_view kept) {
+std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& whose,
+                                    std::string_view job_name, const fs::path& coming,
+                                    std::string_view kept) {
     const Result_Stamp* owner = whose.owner ? &*whose.owner : nullptr;
     const bool project = owner && !owner->project.path.empty();
     const std::string project_file = project ? "業務データ " + owner->project.path.string() : std::string();
@@ -54,8 +56,8 @@ std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& 
     std::string keep_it;
     switch (project ? whose.project : Owner_Project::Unknown) {
         case Owner_Project::Stands:
-            keep_it = "残した計算結果は、" + project_file + " を開いて保存すると、その業務の計算結果のコピーと" +
-                      "して残ります。";
+            keep_it = "残した計算結果は、" + project_file +
+                      " を開いて保存すると、その業務の計算結果のコピーと" + "して残ります。";
             break;
         case Owner_Project::Saved_Over:
             keep_it = project_file + " には、そのあとでほかの業務が保存されているため、開いてもこの計算結果" +
@@ -65,15 +67,17 @@ std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& 
             keep_it = project_file + " はもうないため、この計算結果を取り込む業務はありません。" + copy_it;
             break;
         case Owner_Project::Entries_Unsaved:
-            keep_it = project_file + " に保存していない入力内容の計算結果のため、開いてもこの計算結果は取り込" +
+            keep_it = project_file +
+                      " に保存していない入力内容の計算結果のため、開いてもこの計算結果は取り込" +
                       "まれません。" + copy_it;
             break;
         case Owner_Project::Unknown:
-            keep_it = std::string(owner && !owner->opened.empty()
-                                      ? "Ｅｄｉｔで開いたファイルの計算結果は、業務を開いても取り込まれません。"
-                                      : "どの業務の計算結果か確かめられないため、業務を開いても取り込まれませ"
-                                        "ん。") +
-                      copy_it;
+            keep_it =
+                std::string(owner && !owner->opened.empty()
+                                ? "Ｅｄｉｔで開いたファイルの計算結果は、業務を開いても取り込まれません。"
+                                : "どの業務の計算結果か確かめられないため、業務を開いても取り込まれませ"
+                                  "ん。") +
+                copy_it;
             break;
     }
     // Only what is known: with no stamp that tells of it, neither whose it is nor whether it was edited.
@@ -83,13 +87,13 @@ std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& 
             ? "の保存していない入力内容から計算した計算結果を nimboEdit で編集したもので、どこにも保存されて"
               "いません。\n"
             : "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n";
-    std::string text = result.string() + " は、" + named + what +
-                       "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
-                       "いいえ：" +
-                       (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
-                       "置き換えます。" +
-                       (owner ? "この計算結果への変更は失われます。" : "この計算結果は失われます。") + "\n\n" +
-                       keep_it;
+    std::string text =
+        result.string() + " は、" + named + what +
+        "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
+        "いいえ：" +
+        (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
+        "置き換えます。" + (owner ? "この計算結果への変更は失われます。" : "この計算結果は失われます。") +
+        "\n\n" + keep_it;
     if (!whose.stamp_message.empty())
         text += "\n（" + whose.stamp_message + "どの業務の計算結果か確かめられません。）";
     return text;

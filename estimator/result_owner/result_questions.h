@@ -13,11 +13,14 @@ namespace valkaro::result_owner {
 
 // The questions before the result copy beside the open project (`copy`) is put back over `result`, the
 // result file that still holds the project's own result, which differs from the copy (はい keeps it): edited
-// in nimboEdit, or not edited (the copy is what differs); and where the project put it there by Ｅｄｉｔで開く
-// of its copy, and nimboEdit adjusted it since. None says the project was closed: it may have been killed.
+// in nimboEdit, or not edited (the copy is what differs); and where the project put it there by
+// Ｅｄｉｔで開く of its copy, and nimboEdit adjusted it since. None says the project was closed: it may have
+// been killed.
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
-std::string Own_Result_As_Left_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
-std::string Edited_Opened_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
+std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
+                                        const std::filesystem::path& copy);
+std::string Edited_Opened_Result_Question(const std::filesystem::path& result,
+                                          const std::filesystem::path& copy);
 
 // The question a calculation asks in place of its start question where the open project's own result holds
 // an adjustment saved nowhere: いいえ, Return's answer, hands it on as it stands; はい calculates over it.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/regular_file.h"
+
 namespace valkaro::result_owner {
 
 namespace fs = std::filesystem;
@@ -43,8 +45,9 @@ bool Keepable(const fs::path& path) {
 
 // A key as a run gives it: lower-case hexadecimal digits.
 bool Key_Text(std::string_view key) {
-    return !key.empty() && key.size() <= Max_Key_Length &&
-           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return !key.empty() && key.size() <= Max_Key_Length && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
 }
 
 // A file of this user's own read whole (at most `max_bytes`): `absent` where there is none; not ok, with why
@@ -161,7 +164,8 @@ std::string Result_Stamp_Text(const Result_Stamp& stamp) {
     if (Key_Text(stamp.key)) text += "key " + stamp.key + "\r\n";
     if (stamp.heading) text += "heading " + common::Digest_Text(*stamp.heading) + "\r\n";
     const std::size_t kept = std::min(stamp.unedited.size(), Max_Unedited_Results);
-    for (std::size_t i = 0; i < kept; ++i) text += "unedited " + common::Digest_Text(stamp.unedited[i]) + "\r\n";
+    for (std::size_t i = 0; i < kept; ++i)
+        text += "unedited " + common::Digest_Text(stamp.unedited[i]) + "\r\n";
     // A version that does not exist cannot be written, nor read back: such a result was given up as nothing.
     if (stamp.given_up && stamp.given_up->version.exists)
         text += "given-up " + common::Version_Text(stamp.given_up->version) + " " +
@@ -216,7 +220,8 @@ Result_Stamp Stamp_Of_Put(const Result_Content& content, const File_Seen& projec
     // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
     // nothing of it is lost either.
     stamp.unedited.push_back(content.Bytes_Digest());
-    if (content.Statement_Digest() != content.Bytes_Digest()) stamp.unedited.push_back(content.Statement_Digest());
+    if (content.Statement_Digest() != content.Bytes_Digest())
+        stamp.unedited.push_back(content.Statement_Digest());
     return stamp;
 }
 

@@ -1,9 +1,9 @@
 // Whose the data folder's result file is, written beside it ("orsen_calc.stamp" beside "orsen_calc.dat") by
 // the command that put the result there: the calculation, a project's copy brought back, Ｅｄｉｔで開く, and
 // a project taking the result back. It travels with the result: nimboEdit writes the result over and over (at
-// each close, even unchanged) and leaves the stamp as it is, and neither a logout nor a program killed touches
-// it, so that whose the result is, and whether it was edited since, is read from what the two files hold now.
-// It is the one record of it: nothing else on disk or in memory tells whose the result is.
+// each close, even unchanged) and leaves the stamp as it is, and neither a logout nor a program killed
+// touches it, so that whose the result is, and whether it was edited since, is read from what the two files
+// hold now. It is the one record of it: nothing else on disk or in memory tells whose the result is.
 //
 // It names the project file and, by that file's digest, the entries the result was calculated from (none
 // where those entries were saved in no file); the mark of the project as this run of Valkaro has it open (a
@@ -23,7 +23,8 @@
 #include <vector>
 
 #include "common/digest.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "estimator/result_owner/file_seen.h"
 #include "estimator/result_owner/result_content.h"
 

@@ -7,9 +7,11 @@
 #include <limits>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "common/steady_read.h"
 #include "estimator/tables/table_run_cache.h"

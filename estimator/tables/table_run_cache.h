@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
 #include "common/paths.h"
 #include "common/steady_read.h"
 

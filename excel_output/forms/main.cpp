@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "excel_output/brevak_state.h"
 #include "excel_output/forms/frm_excel_output.h"
 #include "platform/desktop/desktop.h"

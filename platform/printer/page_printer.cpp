@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "platform/desktop/message_box.h"
 
 namespace valkaro::platform {

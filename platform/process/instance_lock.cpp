@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <cerrno>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/process/process.h"
 
 namespace valkaro::platform {

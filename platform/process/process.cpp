@@ -20,7 +20,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/process/close_protocol.h"
 
 namespace valkaro::platform {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
 

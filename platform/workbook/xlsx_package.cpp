@@ -8,8 +8,9 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "common/file_io.h"
 #include "common/file_limits.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook/xlsx_parts.h"
 #include "platform/workbook/zip_reader.h"

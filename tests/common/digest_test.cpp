@@ -8,7 +8,8 @@
 namespace common {
 namespace {
 
-// Every length where the padding takes another block (55, 56 and 119, 120 bytes) or none (64).
+// The standard test vectors (the empty message, "abc", the 448- and 896-bit messages, a million "a"), and
+// every length where the padding takes another block (55, 56 and 119, 120 bytes) or none (64).
 TEST(Digest, IsTheSha256OfTheBytes) {
     struct Case {
         std::string bytes;
@@ -19,6 +20,11 @@ TEST(Digest, IsTheSha256OfTheBytes) {
         {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmnopjklmnopqklmnopqrlmnopqrsmno"
+         "pqrstnopqrstu",
+         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
+        // A NUL byte is a byte like any other, not the end of the bytes.
+        {std::string(1, '\0'), "6e340b9cffb37a989ca544e6bb780a2c78901d3fb33738768511a30617afa01d"},
         {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
         {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
         {std::string(63, 'a'), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},

@@ -1,6 +1,9 @@
 #include "common/steady_read.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -8,8 +11,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
+#include "file_test_folder.h"
 #include "support/moved_wall_clock.h"
 #include "support/run_until.h"
 #include "support/steady_reads.h"
@@ -166,6 +174,190 @@ TEST(Steady_Read_Run_Clock_Right_Test, ARunWaitsOnceForFilesChangedAMomentAgo) {
     }
     EXPECT_LE(waits, 1);
     common::Set_Steady_Read_Waiter({});
+}
+
+}  // namespace
+
+namespace {
+using namespace common;
+using file_layer_tests::Temp_Folder;
+
+// Another program writes a file where it stands while it is read: the bytes are taken only once the file has
+// stood still for longer than a writer pauses (here 100 ms), as one version whole, never the first piece of
+// one with the rest of another. A file its times say was left alone that long, or that this program put in
+// place itself and nobody has changed since, is read once, at once. Any other is read, waited for (the
+// program's waiter told, naming the file, and told when the read is over) and read again, and taken once it
+// is the same; a piece written while the read waits (a writer's pause shorter than the stand-still) is waited
+// out too; a file whose times lie ahead of the clock (a clock set back, or dated ahead just now) says nothing
+// of how long it stood still, but one dated ahead a while ago (its change time past) is at rest; one that
+// changes at every read is refused after the give-up time, naming the file; what
+// Read_File_Bytes refuses is refused with its message.
+TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyAsOneVersionOnceItStandsStill) {
+    constexpr std::int64_t Still = 100'000'000;
+    // The system's clock for file times moves a tick at a time (a few milliseconds): a change within the tick
+    // of the one before leaves the times as they were.
+    const test_support::Steady_Read_Times_Scope times({Still, 500'000'000, 20'000'000});
+    const fs::path file = dir / "TANKA17.tnk";
+    const std::string whole = "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n";
+    const std::string other = "2\r\nC001,技師長,700,800,900\r\nC002,主任技師,60,160,260\r\n";
+    const std::size_t half = whole.size() / 2;
+    // As a program writes a file where it stands, without emptying it first.
+    const auto write_at = [](const fs::path& path, std::size_t at, std::string_view bytes) {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at)),
+                  static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
+    const fs::path left_alone =
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_hosyou_sekou_calc" / "site_work_summary.dat";
+    struct Case {
+        const char* what;
+        fs::path path;                              // empty: `file`
+        std::function<void()> before;               // what was done to the file before the read
+        std::function<void(int read)> during_read;  // after the read-th read's bytes
+        std::function<void(int wait)> during_wait;  // as the wait-th wait begins
+        bool ok;
+        std::string bytes;  // taken (the file's own for `left_alone`)
+        int reads, waits;
+    };
+    const Case cases[] = {
+        {"left alone", left_alone, {}, {}, {}, true, test_support::Read_Bytes(left_alone), 1, 0},
+        {"put in place by this program",
+         {},
+         [&] { Note_Own_Version(file, Replace_File_Whole(file, whole).version); },
+         {},
+         {},
+         true,
+         whole,
+         1,
+         0},
+        {"put in place by this program, then written over by another",
+         {},
+         [&] {
+             Note_Own_Version(file, Replace_File_Whole(file, other).version);
+             write_at(file, 0, whole);
+         },
+         {},
+         {},
+         true,
+         whole,
+         2,
+         1},
+        {"changed lately", {}, {}, {}, {}, true, whole, 2, 1},
+        {"its time ahead of the clock",
+         {},
+         [&] {
+             const timespec ahead[2] = {{::time(nullptr) + 3600, 0}, {::time(nullptr) + 3600, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), ahead, 0), 0);
+         },
+         {},
+         {},
+         true,
+         whole,
+         2,
+         1},
+        {"its modification time set ahead a while ago (an archive unpacked where the clock was behind)",
+         {},
+         [&] {
+             const timespec ahead[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), ahead, 0), 0);
+             // Until its change time, which the dating set, is older than the stand-still and a time step.
+             struct stat st {};
+             timespec now{};
+             do {
+                 const timespec pause{0, 5'000'000};
+                 ::nanosleep(&pause, nullptr);
+                 ASSERT_EQ(::stat(file.c_str(), &st), 0);
+                 ::clock_gettime(CLOCK_REALTIME, &now);
+             } while ((now.tv_sec - st.st_ctim.tv_sec) * 1'000'000'000 + (now.tv_nsec - st.st_ctim.tv_nsec) <=
+                      Still + 20'000'000);
+         },
+         {},
+         {},
+         true,
+         whole,
+         1,
+         0},
+        {"written over in two pieces, the second while the read waits",
+         {},
+         [&] { write_at(file, 0, std::string_view(other).substr(0, half)); },
+         {},
+         [&](int wait) {
+             if (wait == 1) write_at(file, half, std::string_view(other).substr(half));
+         },
+         true,
+         other,
+         3,
+         2},
+        {"emptied and written again during the first read",
+         {},
+         {},
+         [&](int read) {
+             if (read == 1) test_support::Write_Bytes(file, other);
+         },
+         {},
+         true,
+         other,
+         3,
+         2},
+        {"written again during every read",
+         {},
+         {},
+         [&](int read) { test_support::Write_Bytes(file, read % 2 ? other : whole); },
+         {},
+         false,
+         "",
+         0,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = c.path.empty() ? file : c.path;
+        if (c.path.empty()) Put(file, whole);
+        if (c.before) c.before();
+        int reads = 0, waits = 0, dones = 0;
+        std::vector<std::string> waited_for;
+        Set_Steady_Read_Hook([&](const fs::path&) {
+            ++reads;
+            if (c.during_read) c.during_read(reads);
+        });
+        Set_Steady_Read_Waiter({[&](const fs::path& waited, std::int64_t ns) {
+                                    ++waits;
+                                    waited_for.push_back(waited.string());
+                                    EXPECT_GT(ns, 0);
+                                    EXPECT_LE(ns, Still);
+                                    if (c.during_wait) c.during_wait(waits);
+                                    const timespec pause{0, static_cast<long>(ns)};
+                                    ::nanosleep(&pause, nullptr);  // the wait the program would make
+                                },
+                                [&] { ++dones; }});
+        const Steady_Read_Result r = Read_File_Steady(path);
+        Set_Steady_Read_Hook({});
+        Set_Steady_Read_Waiter({});
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.changed, !c.ok);
+        EXPECT_EQ(r.bytes, c.bytes);
+        EXPECT_EQ(dones, waits > 0 ? 1 : 0);
+        for (const std::string& w : waited_for) EXPECT_EQ(w, path.string());
+        if (c.ok) {
+            EXPECT_EQ(reads, c.reads);
+            EXPECT_EQ(waits, c.waits);
+            EXPECT_EQ(r.version, Version_Of(path));
+            EXPECT_TRUE(r.message.empty());
+        } else {
+            EXPECT_EQ(r.message, file.string() +
+                                     " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。");
+        }
+    }
+    for (const char* name : {"missing.ork", "folder.ork"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(dir / "folder.ork");
+        const Steady_Read_Result r = Read_File_Steady(dir / name);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.changed);
+        EXPECT_EQ(r.message, Read_File_Bytes(dir / name).message);
+    }
 }
 
 }  // namespace

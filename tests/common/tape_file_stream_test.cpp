@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/seq_file.h"
 #include "common/worker_threads.h"
 #include "support/file_size_limit.h"

@@ -7,14 +7,15 @@
 #include <set>
 #include <tuple>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "dositu_test_support.h"
 #include "estimator/app/twips.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
-#include "support/temp_folder.h"
 #include "support/project_sections.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 using dositu_test::Marks_After;

@@ -7,14 +7,15 @@
 #include <QPushButton>
 #include <set>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/domains/gesui/forms/data_gesui_syosai.h"
 #include "estimator/project/project_file.h"
 #include "gesui_test_support.h"
-#include "support/temp_folder.h"
 #include "support/form_marks.h"
 #include "support/project_sections.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 using gesui_test::Opened;

@@ -10,16 +10,17 @@
 #include <string>
 #include <tuple>
 
-#include "common/file_io.h"
-#include "support/sekkei_recording_engine.h"
+#include "agri_design_sample.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "support/sample_calc.h"
+#include "support/sekkei_recording_engine.h"
 #include "support/temp_folder.h"
-#include "agri_design_sample.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;

@@ -9,14 +9,15 @@
 #include <set>
 #include <tuple>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/labour_table_file.h"
-#include "support/sekkei_recording_engine.h"
 #include "support/sample_calc.h"
+#include "support/sekkei_recording_engine.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;

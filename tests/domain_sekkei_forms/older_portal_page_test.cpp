@@ -17,14 +17,15 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/project/project_file.h"
 #include "sekkei_test_support.h"
-#include "support/window_checks.h"
 #include "support/form_protocol.h"
+#include "support/window_checks.h"
 
 using namespace valkaro;
 using sekkei_test::Opened;

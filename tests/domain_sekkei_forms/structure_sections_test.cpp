@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you_hosei.h"

@@ -17,9 +17,10 @@
 #include <optional>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/app/core/generators.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_forms.h"

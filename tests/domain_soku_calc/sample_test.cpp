@@ -8,8 +8,11 @@
 #include <map>
 #include <memory>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
@@ -17,8 +20,6 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
-#include "editor/model/estimate_reader.h"
-#include "editor/model/estimate_writer.h"
 #include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"

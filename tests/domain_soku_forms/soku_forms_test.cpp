@@ -7,9 +7,10 @@
 #include <fstream>
 #include <functional>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/domains/soku/forms/help_soku.h"
 #include "estimator/domains/soku/forms/henka_chart.h"
 #include "estimator/project/project_file.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/suido/bukake_suido_main.h"
 #include "support/sample_calc.h"

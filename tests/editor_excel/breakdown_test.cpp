@@ -698,8 +698,9 @@ TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
 
 }  // namespace
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/file_report.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "support/temp_folder.h"

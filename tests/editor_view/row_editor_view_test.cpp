@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "common/file_io.h"
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/estimate_reader.h"

@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QWidget>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor_session.h"

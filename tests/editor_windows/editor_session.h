@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
 #include "common/paths.h"
 #include "editor/model/editor_settings.h"
 #include "editor/ui/editor_dialogs.h"

@@ -19,6 +19,10 @@
 #include <optional>
 #include <utility>
 
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor/ui/form_kit.h"

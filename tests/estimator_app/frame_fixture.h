@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "common/paths.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/dialogs.h"

@@ -2,7 +2,6 @@
 // settings forms compute: codes, amounts, look-ups, the recipient line, "Drive.ini", full-width text.
 #include <gtest/gtest.h>
 
-#include "common/file_io.h"
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/tree_layout.h"

@@ -21,7 +21,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/steady_read.h"
 #include "estimator/app/core/main_menu.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/file_drive.h"
@@ -30,6 +33,8 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/start_main.h"
 #include "estimator/app/twips.h"
+#include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/price_files.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
@@ -37,9 +42,6 @@
 #include "support/earlier_project_file.h"
 #include "support/other_user.h"
 #include "support/typed_dates.h"
-#include "estimator/calc/forms/price_grid_form.h"
-#include "estimator/calc/price_files.h"
-#include "common/steady_read.h"
 #include <QMouseEvent>
 
 using namespace frame_fixture;

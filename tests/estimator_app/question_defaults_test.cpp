@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"

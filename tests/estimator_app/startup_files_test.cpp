@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/paths.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"

@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include "common/file_io.h"
 #include "common/steady_read.h"
 #include "support/steady_reads.h"
 #include "support/temp_folder.h"

@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
 #include "common/paths.h"
 #include "common/steady_read.h"
 #include "estimator/calc/calc_commands.h"

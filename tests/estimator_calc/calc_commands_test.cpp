@@ -15,7 +15,9 @@
 #include <memory>
 #include <thread>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 #include "common/steady_read.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"

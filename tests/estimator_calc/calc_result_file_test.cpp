@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "estimator/calc/entry_check.h"
 #include "support/other_user.h"
 #include "support/program_folder_test.h"

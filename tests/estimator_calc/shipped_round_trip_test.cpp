@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/project/global_block.h"
 #include "estimator/project/project_file.h"

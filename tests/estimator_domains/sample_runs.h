@@ -9,7 +9,8 @@
 #include <map>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
 

@@ -12,7 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/domains/norin_sekkei/waterworks_table.h"
 #include "estimator/domains/suido/suido_open_cut.h"
 #include "support/program_folder_calc.h"

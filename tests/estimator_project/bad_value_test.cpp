@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/project/project_file.h"
 #include "test_support.h"
 

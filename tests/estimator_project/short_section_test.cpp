@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/project_sections.h"

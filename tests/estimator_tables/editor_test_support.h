@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/tables/forms/labour_table_editor.h"
 #include "support/shipped_tables.h"
 #include "support/test_app.h"

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "editor_test_support.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"

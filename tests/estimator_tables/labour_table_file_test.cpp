@@ -15,7 +15,8 @@
 #include <random>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "common/steady_read.h"
 #include "common/worker_threads.h"
 #include "estimator/tables/table_run_cache.h"

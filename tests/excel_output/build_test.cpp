@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "editor/excel/workbook_build.h"
 #include "excel_output/brevak_reader.h"
 #include "excel_output/closing_12.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"

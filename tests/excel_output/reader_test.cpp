@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "excel_output/brevak_reader.h"
 #include "excel_output/brevak_state.h"
 #include "support/temp_folder.h"

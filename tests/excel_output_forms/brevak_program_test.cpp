@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user_plants.h"
 #include "support/program_run.h"

@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 #include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
 #include "platform/workbook/xlsx.h"

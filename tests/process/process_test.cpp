@@ -21,7 +21,7 @@
 #include <string>
 #include <utility>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/process/instance_lock.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"

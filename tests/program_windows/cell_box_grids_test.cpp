@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/steady_read.h"
 #include "editor/ui/dlg_setb.h"
 #include "editor_windows/grid_editors.h"

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp932_file.h"
 #include "editor/excel/forms/frm_excel.h"
 #include "editor/model/estimate_model.h"
 #include "editor/ui/dlg_about.h"

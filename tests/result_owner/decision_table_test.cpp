@@ -14,7 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "estimator/project/global_block.h"
@@ -34,7 +36,8 @@ enum class Project { As_Read, Changed_Since, Replaced, Earlier_Version, Never_Sa
 enum class Copy { Same, Different, Another_Projects, Missing };
 
 const char* Name(Result r) {
-    const char* names[] = {"as calculated", "written back unchanged", "edited", "another project's", "missing"};
+    const char* names[] = {"as calculated", "written back unchanged", "edited", "another project's",
+                           "missing"};
     return names[static_cast<int>(r)];
 }
 const char* Name(Stamp s) {
@@ -95,10 +98,9 @@ struct State {
         const bool saved = p != Project::Never_Saved;
         if (saved) g->Project_Path = project_file.string();
         // What its file notes of the copy: this version's notes the copy it was saved with.
-        const std::string copy_bytes = c == Copy::Same               ? (r == Result::Missing ? st.calculated
-                                                                         : r == Result::Another_Projects
-                                                                             ? st.another
-                                                                             : Bytes_Of(st, r))
+        const std::string copy_bytes = c == Copy::Same               ? (r == Result::Missing            ? st.calculated
+                                                                        : r == Result::Another_Projects ? st.another
+                                                                                                        : Bytes_Of(st, r))
                                        : c == Copy::Different        ? st.older
                                        : c == Copy::Another_Projects ? st.another
                                                                      : std::string();
@@ -110,7 +112,8 @@ struct State {
             EXPECT_TRUE(common::Write_Cp932_File(project_file, valkaro::Project_Text(*g)).ok);
         }
         const owner::File_Seen read = saved ? owner::See_File(project_file) : owner::File_Seen{};
-        owner::Open_Project calculating = owner::Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
+        owner::Open_Project calculating =
+            owner::Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
         // The stamp, as the command that put its result there wrote it.
         test_support::Write_Bytes(other_file, "Q\r\n");
         owner::Open_Project other;
@@ -157,8 +160,9 @@ struct State {
         }
         // The copy beside it: under the job name in the data folder for a project never saved.
         if (c != Copy::Missing)
-            test_support::Write_Bytes(saved ? owner::Result_Copy_Name(project_file) : data / "サンプル農林測量業務.dat",
-                                      copy_bytes);
+            test_support::Write_Bytes(
+                saved ? owner::Result_Copy_Name(project_file) : data / "サンプル農林測量業務.dat",
+                copy_bytes);
         // The window: in the same run, the project that calculated; else the project just read, with a mark
         // of its own.
         if (same_run) {
@@ -279,8 +283,8 @@ TEST(ResultDecision, EveryStateOfTheFilesGetsTheAnswerThatLosesNothing) {
     const bool other_user = test_support::Other_User_Available();
     const Statements st;
     int walked = 0;
-    for (const Result r : {Result::As_Calculated, Result::Written_Back, Result::Edited, Result::Another_Projects,
-                           Result::Missing})
+    for (const Result r : {Result::As_Calculated, Result::Written_Back, Result::Edited,
+                           Result::Another_Projects, Result::Missing})
         for (const Stamp s : {Stamp::Own, Stamp::Another_Projects, Stamp::Stale, Stamp::Cut, Stamp::Missing,
                               Stamp::Another_Users})
             for (const Project p : {Project::As_Read, Project::Changed_Since, Project::Replaced,
@@ -327,8 +331,9 @@ TEST(ResultDecision, ADefaultLosesNothingAndAPlainDayAsksNothing) {
                 SCOPED_TRACE(std::string("result ") + Name(r) + ", stamp " + Name(s) + ", copy " + Name(c));
                 const State opened(st, r, s, Project::As_Read, c, false);
                 const owner::Facts f = opened.Facts();
-                for (const owner::Command command : {owner::Command::Open, owner::Command::Calculate,
-                                                     owner::Command::Show_Earlier, owner::Command::Edit_Open}) {
+                for (const owner::Command command :
+                     {owner::Command::Open, owner::Command::Calculate, owner::Command::Show_Earlier,
+                      owner::Command::Edit_Open}) {
                     const owner::Answer a = owner::Decide(f, command, opened.data / "x.dat");
                     if (!a.question) continue;
                     const Step by_default = a.question->default_answer == common::Default_Answer::Accept
@@ -338,8 +343,8 @@ TEST(ResultDecision, ADefaultLosesNothingAndAPlainDayAsksNothing) {
                     EXPECT_NE(by_default, Step::Go_On);
                 }
                 if (s == Stamp::Own && r != Result::Edited && c == Copy::Same) {
-                    for (const owner::Command command : {owner::Command::Open, owner::Command::Calculate,
-                                                         owner::Command::Show_Earlier})
+                    for (const owner::Command command :
+                         {owner::Command::Open, owner::Command::Calculate, owner::Command::Show_Earlier})
                         EXPECT_FALSE(owner::Decide(f, command).question);
                     EXPECT_FALSE(owner::Own_Result_Unsaved(f));
                 }

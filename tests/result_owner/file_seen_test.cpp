@@ -73,8 +73,8 @@ TEST(FileSeen, AProjectFileIsKnownByWhatItHoldsWhateverTouchedItsTimes) {
              return std::optional(p);
          },
          false},
-        {"another project moved to its name", [&](const fs::path& p, std::uint64_t) { return moved_over(p, soil); },
-         false},
+        {"another project moved to its name",
+         [&](const fs::path& p, std::uint64_t) { return moved_over(p, soil); }, false},
         {"removed, and a project of the same bytes made at its freed inode",
          [&](const fs::path& p, std::uint64_t inode) -> std::optional<fs::path> {
              fs::remove(p);

@@ -92,18 +92,18 @@ TEST(ResultCopy, TheCopyTravelsWithTheProject) {
     EXPECT_FALSE(failed.message.empty());
 }
 
-// A save copies the data folder's result beside the project while it is the project's own: what its run wrote,
-// or what nimboEdit wrote over that, once or over and over. The result of another project calculated last, one
-// put there after this project's run by another program, another user's result in a shared data folder, and
-// what nimboEdit wrote over those, is not copied: the project's copy from before stays, and the save says so
-// and why. A project with no result of its own in this run saves silently.
+// A save copies the data folder's result beside the project while it is the project's own: what its run
+// wrote, or what nimboEdit wrote over that, once or over and over. The result of another project calculated
+// last, one put there after this project's run by another program, another user's result in a shared data
+// folder, and what nimboEdit wrote over those, is not copied: the project's copy from before stays, and the
+// save says so and why. A project with no result of its own in this run saves silently.
 TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
     Open_Project_Folder f;
     ::chmod(f.t.Path().c_str(), 0755);
     const fs::path a = f.t / "p/a.ork";
     f.t.Write("p/a.ork", "a");
-    const std::string statement =
-        test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "agri_sample_summary.dat");
+    const std::string statement = test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) /
+                                                           "domain_soku_calc" / "agri_sample_summary.dat");
     const std::string others =
         test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) / "domain_gesui_calc" / "sample_summary.dat");
     const auto edited = [&](std::int64_t amount) {
@@ -121,9 +121,11 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
     };
     const std::string left_because =
         f.result.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで";
-    const std::string left = "に置き換えられたため、この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
-                             (f.t.Path() / "p/a.dat").string() + " は前のままです。";
-    const std::string another_result = "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
+    const std::string left =
+        "に置き換えられたため、この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
+        (f.t.Path() / "p/a.dat").string() + " は前のままです。";
+    const std::string another_result =
+        "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
     struct Case {
         const char* name;
         bool own;                    // the project has a result of its own in this run
@@ -151,7 +153,8 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
          },
          false, left_because + another_result + left},
         {"its own, written over where it stands by another program", true,
-         [&] { f.t.Write("data/orsen_calc.dat", "b's result, longer"); }, false, left_because + another_result + left},
+         [&] { f.t.Write("data/orsen_calc.dat", "b's result, longer"); }, false,
+         left_because + another_result + left},
         {"no result of its own, another's edited", false,
          [&] {
              another_put();
@@ -196,10 +199,10 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
 // version's) and the copy is not plainly another project's: the project file then notes that copy. Any other
 // copy there (the one of the project whose file the save replaces, one put there by hand, another project's
 // result beside a file of an earlier version) is set aside beside it under a name of its own, never over a
-// file, and the save says so; the project notes that it has no copy, so that the copy is not taken back as its
-// result. A project with its own result writes it there and notes it. (A project saved over another's file
-// left the other's copy beside it, and opening it took that as its own result; a file of an earlier version
-// put over a project's took that project's copy as its own.)
+// file, and the save says so; the project notes that it has no copy, so that the copy is not taken back as
+// its result. A project with its own result writes it there and notes it. (A project saved over another's
+// file left the other's copy beside it, and opening it took that as its own result; a file of an earlier
+// version put over a project's took that project's copy as its own.)
 TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
     Open_Project_Folder f;
     const fs::path project = f.t / "p/a.ork", copy = f.t / "p/a.dat";
@@ -212,33 +215,34 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
     struct Case {
         const char* name;
         bool own_file;
-        Kind noted;             // the note the project holds (of `saved`, where it notes a copy)
+        Kind noted;                 // the note the project holds (of `saved`, where it notes a copy)
         const std::string* beside;  // the copy beside the file before the save; none when null
-        bool own_result;        // the project's own result ("a's new result") in the data folder
-        bool aside_taken;       // a file stands at the first name a copy is set aside to
+        bool own_result;            // the project's own result ("a's new result") in the data folder
+        bool aside_taken;           // a file stands at the first name a copy is set aside to
         Action action;
-        const char* after;      // the copy beside the file after; none when null
-        bool set_aside;         // the copy beside was set aside, at the first name free
-        Kind notes;             // what the project file notes
+        const char* after;  // the copy beside the file after; none when null
+        bool set_aside;     // the copy beside was set aside, at the first name free
+        Kind notes;         // what the project file notes
     };
     const Case cases[] = {
-        {"over its own file, the copy it was saved with", true, Kind::Copy, &saved, false, false, Action::Keep,
-         saved.c_str(), false, Kind::Copy},
+        {"over its own file, the copy it was saved with", true, Kind::Copy, &saved, false, false,
+         Action::Keep, saved.c_str(), false, Kind::Copy},
         {"over its own file of an earlier version", true, Kind::Unnoted, &other, false, false, Action::Keep,
          other.c_str(), false, Kind::Copy},
         {"over its own file of an earlier version, another project's result beside it", true, Kind::Unnoted,
          &another_projects, false, false, Action::Set_Aside, nullptr, true, Kind::No_Copy},
-        {"over its own file, another copy put there", true, Kind::Copy, &other, false, false, Action::Set_Aside,
-         nullptr, true, Kind::No_Copy},
-        {"over its own file saved without a copy, a copy put there", true, Kind::No_Copy, &other, false, false,
+        {"over its own file, another copy put there", true, Kind::Copy, &other, false, false,
          Action::Set_Aside, nullptr, true, Kind::No_Copy},
-        {"over another project's file with its copy", false, Kind::Unnoted, &other, false, false, Action::Set_Aside,
-         nullptr, true, Kind::No_Copy},
+        {"over its own file saved without a copy, a copy put there", true, Kind::No_Copy, &other, false,
+         false, Action::Set_Aside, nullptr, true, Kind::No_Copy},
+        {"over another project's file with its copy", false, Kind::Unnoted, &other, false, false,
+         Action::Set_Aside, nullptr, true, Kind::No_Copy},
         {"over another project's file, the first name taken", false, Kind::Copy, &other, false, true,
          Action::Set_Aside, nullptr, true, Kind::No_Copy},
         {"over another project's file, its own result written", false, Kind::Unnoted, &other, true, false,
          Action::Write, "a's new result", false, Kind::Copy},
-        {"no copy there", true, Kind::Unnoted, nullptr, false, false, Action::None, nullptr, false, Kind::No_Copy},
+        {"no copy there", true, Kind::Unnoted, nullptr, false, false, Action::None, nullptr, false,
+         Kind::No_Copy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +273,8 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
         EXPECT_EQ(fs::exists(put), c.set_aside);
         if (c.set_aside) {
             EXPECT_EQ(test_support::Read_Bytes(put), before);
-            EXPECT_EQ(out.notice, "計算結果のコピー " + copy.string() + " は、業務データ " + project.string() +
+            EXPECT_EQ(out.notice, "計算結果のコピー " + copy.string() + " は、業務データ " +
+                                      project.string() +
                                       " といっしょに保存されたものではありません（上書きした業務データや、"
                                       "ほかの業務のコピーなど）。名前を " +
                                       put.string() + " に変えて残しました（Ｅｄｉｔで開くで開けます）。");
@@ -313,14 +318,24 @@ TEST(ResultCopy, ACopyIsTakenBackOnlyWithTheProjectFilesOwner) {
         std::string told;            // empty when the copy is taken back
     };
     const Case cases[] = {
-        {"another user's file", write(copy, "forged"), {}, false, copy + " はユーザー nobody のファイルで、" + owners},
-        {"another user's link to this user's statement", [&] { return ::symlink(other.c_str(), copy.c_str()); }, {},
-         false, copy + " はユーザー nobody が作ったリンクで、" + owners},
+        {"another user's file",
+         write(copy, "forged"),
+         {},
+         false,
+         copy + " はユーザー nobody のファイルで、" + owners},
+        {"another user's link to this user's statement",
+         [&] { return ::symlink(other.c_str(), copy.c_str()); },
+         {},
+         false,
+         copy + " はユーザー nobody が作ったリンクで、" + owners},
         {"this user's link to another user's file", write(forged, "forged"),
          [&] { ASSERT_EQ(::symlink(forged.c_str(), copy.c_str()), 0); }, false,
          copy + "（リンク先 " + forged + "）はユーザー nobody のファイルで、" + owners},
-        {"the other user's project with its copy", [&] { return write(project, "")() + write(copy, "nobody's")(); },
-         {}, true, ""},
+        {"the other user's project with its copy",
+         [&] { return write(project, "")() + write(copy, "nobody's")(); },
+         {},
+         true,
+         ""},
         {"this user's copy", {}, [&] { write(copy, "root's")(); }, false, ""},
     };
     for (const Case& c : cases) {

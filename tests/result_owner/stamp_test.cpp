@@ -1,8 +1,6 @@
 // The stamp beside the data folder's result: it reads back as written, tells nothing where it is damaged,
 // another user's, of an earlier form, or marked for a result coming, and it knows a version given up by
 // 変更を破棄 as it stood, but not the same adjustment made again.
-#include "estimator/result_owner/result_stamp.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include "editor/model/estimate_writer.h"
 #include "estimator/project/project_file.h"
 #include "estimator/result_owner/result_owner.h"
+#include "estimator/result_owner/result_stamp.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"
 
@@ -50,7 +49,8 @@ TEST(ResultStamp, ReadsBackAsWritten) {
     }
     EXPECT_EQ(owner::Read_Result_Stamp(temp / "none.dat").state, owner::Stamp_Read::State::Absent);
     // The heading's domains are a set: given in any order, twice, they are the same heading.
-    EXPECT_EQ(owner::Heading_Of("業務A", {"$K001", "$K003"}), owner::Heading_Of("業務A", {"$K003", "$K001", "$K001"}));
+    EXPECT_EQ(owner::Heading_Of("業務A", {"$K001", "$K003"}),
+              owner::Heading_Of("業務A", {"$K003", "$K001", "$K001"}));
     // A path that holds a line break cannot be kept on its line: it is left out, the rest read back.
     owner::Result_Stamp broken;
     broken.opened = temp / "a\nb.dat";
@@ -76,8 +76,8 @@ TEST(ResultStamp, WhatDoesNotReadTellsNothing) {
     } cases[] = {
         {"cut inside a line", whole.substr(0, whole.size() - 10)},
         {"another text", "壊れた記録\r\n"},
-        {"the earlier form", "valkaro-result-stamp 1\r\nunedited " + common::Digest_Text(common::Digest_Of("a")) +
-                                 "\r\n"},
+        {"the earlier form",
+         "valkaro-result-stamp 1\r\nunedited " + common::Digest_Text(common::Digest_Of("a")) + "\r\n"},
         {"a key that is no mark", "valkaro-result-stamp 2\r\nkey 業務\r\n"},
     };
     for (const auto& c : cases) {
@@ -114,15 +114,17 @@ TEST(ResultStamp, AVersionGivenUpAndMadeAgainIsANewEdit) {
     const auto project = [&] {
         return owner::Project_Of(*g, owner::See_File(project_file), false, "0123456789abcdef", false);
     };
-    const std::string calculated = test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" /
-                                                            "agri_sample_summary.dat");
+    const std::string calculated = test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) /
+                                                            "domain_soku_calc" / "agri_sample_summary.dat");
     const auto adjust = [&](std::int64_t amount) {
         editor::Estimate_Model model;
         ASSERT_TRUE(editor::Estimate_File_Read(result, model).ok);
         model.Statement_Head.Adjust_Amount = amount;
         ASSERT_TRUE(editor::Estimate_File_Write(result, model).ok);
     };
-    const auto standing = [&] { return owner::Standing_Of(owner::Read_Facts(result, temp.Path(), project())); };
+    const auto standing = [&] {
+        return owner::Standing_Of(owner::Read_Facts(result, temp.Path(), project()));
+    };
     owner::Note_Put(result, temp.Path(), project(), owner::Put::Calculated,
                     common::Replace_File_Whole(result, calculated).version);
     ASSERT_EQ(standing(), owner::Standing::Own_As_Left);

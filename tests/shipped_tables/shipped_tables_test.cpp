@@ -15,8 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/tables/labour_table_file.h"

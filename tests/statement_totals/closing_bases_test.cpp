@@ -18,8 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "statement_totals/read_and_build.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"

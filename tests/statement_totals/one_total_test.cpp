@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
 #include "estimator/calc/item_counter.h"
 #include "excel_output/workbook_build_12.h"

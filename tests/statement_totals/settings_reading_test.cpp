@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/project/syoki.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"

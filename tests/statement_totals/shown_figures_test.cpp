@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
 #include "estimator/tables/labour_table_file.h"
 #include "statement_totals/read_and_build.h"

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 

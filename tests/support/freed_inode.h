@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "support/temp_folder.h"
 
 namespace test_support {

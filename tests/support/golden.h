@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 
 namespace test_support {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/process/process.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"

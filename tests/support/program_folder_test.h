@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/steady_read.h"
 #include "estimator/project/global_block.h"
 #include "estimator/tables/labour_table_file.h"

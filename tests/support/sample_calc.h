@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/project/project_file.h"

@@ -4,12 +4,13 @@
 
 #include <filesystem>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
 #include "estimator/result_owner/result_owner.h"
 
 namespace test_support {
 
-inline void Stamp_As_Calculated(const std::filesystem::path& result, const std::filesystem::path& program_folder,
+inline void Stamp_As_Calculated(const std::filesystem::path& result,
+                                const std::filesystem::path& program_folder,
                                 const std::filesystem::path& project = {}) {
     namespace owner = valkaro::result_owner;
     owner::Open_Project p;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "common/file_io.h"
 #include "common/steady_read.h"
 
 namespace test_support {

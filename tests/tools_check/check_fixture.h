@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
 #include "platform/workbook/xlsx.h"
 #include "tools/check/version_stamp.h"
 

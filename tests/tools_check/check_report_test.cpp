@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "support/temp_folder.h"
 #include "tools/check/check_report.h"
 #include "tools/check/version_stamp.h"

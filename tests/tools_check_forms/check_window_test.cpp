@@ -14,7 +14,7 @@
 #include <QTextEdit>
 #include <filesystem>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 #include "support/font_cache_leaks.h"

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/project/project_file.h"
 #include "platform/desktop/area_window.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "estimator/app/core/data_form_table.h"
 #include "estimator/app/core/main_menu.h"
 #include "estimator/app/core/toolbar.h"

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "estimator/app/data_syoki_drive.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"

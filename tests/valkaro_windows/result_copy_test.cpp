@@ -22,9 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/file_version.h"
 #include "common/paths.h"
 #include "estimator/result_owner/result_owner.h"
+#include "common/regular_file.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"

@@ -19,8 +19,9 @@
 #include <functional>
 #include <set>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/calc/calc_commands.h"

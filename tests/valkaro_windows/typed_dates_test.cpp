@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "common/cp932_file.h"
 #include "common/dates.h"
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "estimator/app/data_input.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/date_picker.h"

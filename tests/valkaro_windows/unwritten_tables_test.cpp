@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_version.h"
+#include "common/regular_file.h"
 #include "common/numbers.h"
 #include "platform/desktop/number_box.h"
 #include "support/table_editor_families.h"

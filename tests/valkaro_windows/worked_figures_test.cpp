@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/regular_file.h"
 #include "common/numbers.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/valkaro_windows.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/workbook/xlsx.h"
 
 namespace workbook {

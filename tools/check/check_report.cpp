@@ -2,8 +2,8 @@
 
 #include <sys/utsname.h>
 
-#include "common/file_io.h"
 #include "common/file_limits.h"
+#include "common/regular_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/model/editor_settings.h"
 #include "tools/check/format_upgrade.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/consumption_tax.h"
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "platform/workbook/xlsx.h"
 
 namespace check {

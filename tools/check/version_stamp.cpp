@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 
 namespace check {
 

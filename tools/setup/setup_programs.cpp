@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 
 namespace setup {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/code_page.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 
 namespace valkaro::app {
 

@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "common/settings_file.h"
 #include "estimator/project/project_file.h"

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/file_replace.h"
 #include "common/paths.h"
 #include "common/steady_read.h"
 

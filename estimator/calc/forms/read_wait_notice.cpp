@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/file_io.h"
 #include "common/steady_read.h"
 
 namespace valkaro::calc {

@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "common/file_io.h"
+#include "common/regular_file.h"
 #include "estimator/tables/labour_table_file.h"
 
 namespace valkaro::sekkei {

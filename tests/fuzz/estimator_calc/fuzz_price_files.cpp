@@ -23,8 +23,10 @@
 #include <string_view>
 
 #include "common/code_page.h"
+#include "common/cp932_file.h"
 #include "common/entry_amount.h"
-#include "common/file_io.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "common/steady_read.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "common/code_page.h"
-#include "common/file_io.h"
+#include "common/cp932_file.h"
+#include "common/file_replace.h"
+#include "common/regular_file.h"
 #include "common/steady_read.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
