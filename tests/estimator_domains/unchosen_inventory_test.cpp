@@ -168,7 +168,9 @@ std::string Sample_Of(const std::string& key) {
     }
 }
 
-// The built program folder, copied once for each sample.
+// The built program folder, copied once for each sample. The design tables of the samples leave out the box
+// culvert's and the U-shaped retaining wall's: the copy takes those of the portal frame and the inverted-T
+// wall for them, so that the lists of those items are calculated too.
 fs::path Program_Copy(const std::string& project) {
     static test_support::Temp_Folder kept;
     static std::map<std::string, fs::path> copies;
@@ -176,6 +178,9 @@ fs::path Program_Copy(const std::string& project) {
     if (added) {
         fs::create_directories(at->second);
         test_support::Copy_Built_Program_Folder(at->second);
+        const fs::path tables = at->second / "roro17";
+        fs::copy_file(tables / "SEKET-01.bug", tables / "SEKET-02.bug");
+        fs::copy_file(tables / "SEKET-11.bug", tables / "SEKET-15.bug");
     }
     return at->second;
 }

@@ -697,6 +697,19 @@ const Nothing_Case Nothing_Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 10, r.D1[5] = 1, r.D1[55] = -1;
      },
      "Z007 の径が選ばれていません"},
+    // Agricultural design: a waterworks row's flow class or design stage left unchosen prices the row nothing.
+    {Survey, "開水路 NSEKI_KAISUIRO D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_KAISUIRO;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 1.5, r.D1[3] = 0, r.D1[4] = 1;
+     },
+     " 1行目: 流量区分が選ばれていないため計上していません"},
+    {Survey, "開水路 NSEKI_KAISUIRO D1(3)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_KAISUIRO;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 1.5, r.D1[3] = -1, r.D1[4] = 1;
+     },
+     " 1行目: 設計段階が選ばれていないため計上していません"},
 };
 
 class Unchosen_Pricing_Nothing : public ::testing::TestWithParam<Nothing_Case> {};
