@@ -121,9 +121,8 @@ const Unchosen_Case Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 1, r.D1[3] = 0, r.D1[5] = 5, r.D1[10] = r.D1[15] = 0;
          r.D2[1] = 2, r.D2[5] = -1;
      },
-     "測量業務 基準点測量「基準点設置 屋上埋設」: "
-     "基準点設置（１級基準点測量）が未選択のため「屋上埋設」の歩掛で"
-     "計算しました",
+     "測量業務 基準点測量「基準点設置 屋上埋設」: 基準点設置（１級基準点測量）が未選択のため「屋上埋設」の"
+     "歩掛で計算しました",
      [](Global_Block& g) { g.SOKU_KIJYUN_1.D2[5] = 3; }},
     // Routes: an unchosen curve count takes "10以上", a centre-line interval "50m".
     {Survey, "路線測量１ SOKU_ROSEN D1(18)",
@@ -359,11 +358,9 @@ const Unchosen_Case Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 1, r.D1[4] = 1, r.D1[23] = -1;
      },
      ": 種類が未選択のため「実施設計」の歩掛（距離による補正は実施設計以外のもの）で計算しました"},
-    // Who takes the work (委託先) left unchosen in a project file: the overhead entry takes the rate it
-    // always
-    // took for a value that is no entry, 財団法人's, and says so; the soil survey's own overhead, which
-    // lowers
-    // its rate for 財団法人 alone, takes コンサルタント's.
+    // Who takes the work (委託先) left unchosen in a project file: the overhead entry takes the rate
+    // it always took for a value that is no entry, 財団法人's, and says so; the soil survey's own
+    // overhead, which lowers its rate for 財団法人 alone, takes コンサルタント's.
     {Parks, "公園 条件入力 KOEN_JYOKEN-1 D2(2)", [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = -1; },
      "公園業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = 1; }},
