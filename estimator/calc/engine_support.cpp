@@ -107,6 +107,7 @@ void Note_Table_Item(Global_Block& g, const std::string& line) {
 }  // namespace
 
 void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read) {
+    if (Note_Unchosen_Table(g, read.reason.empty() ? path : read.reason)) return;
     const std::string line = read.reason.empty() ? path : path + "（" + read.reason + "）";
     Note_Table_Entry(g, line);
     Note_Table_Item(g, line);
@@ -150,9 +151,17 @@ void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::str
 Held_Notes::Held_Notes(Global_Block& g, Calc_Run_Notes_Record& held) : g_(g), held_(held) {
     held_ = {};
     std::swap(g_.Calc_Run_Notes, held_);
+    std::swap(g_.Calc_Item.Unchosen_Lists, entry_lists_);
 }
 
 Held_Notes::~Held_Notes() {
+    // A list the cost was read by unchosen is told with the entry that prices with it, as its other notes.
+    for (const Unchosen_List_Note& u : g_.Calc_Item.Unchosen_Lists) {
+        const std::string text = (u.domain.empty() ? Entry_Name(g_.Calc_Item) : u.domain) + ": " + u.Text();
+        auto& told = g_.Calc_Run_Notes.Unchosen_Lists;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
+    std::swap(g_.Calc_Item.Unchosen_Lists, entry_lists_);
     std::swap(g_.Calc_Run_Notes, held_);
     // A failed write belongs to the run, whatever it was writing.
     if (held_.Result_Write_Failed != 0) g_.Calc_Run_Notes.Result_Write_Failed = held_.Result_Write_Failed;
@@ -170,6 +179,10 @@ void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
     for (const std::string& code : held.Missing_Classes) Note_Missing_Class(g, code);
     for (const std::string& text : held.Unchosen_Lists) {
         auto& told = g.Calc_Run_Notes.Unchosen_Lists;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
+    for (const std::string& text : held.Unchosen_Unread) {
+        auto& told = g.Calc_Run_Notes.Unchosen_Unread;
         if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
     }
 }

@@ -157,6 +157,9 @@ class Held_Notes {
   private:
     Global_Block& g_;
     Calc_Run_Notes_Record& held_;
+    // The lists the entry being filled was priced by unchosen, kept aside: those the cost is read by (the
+    // table set of its tables) are held with its notes instead.
+    std::vector<Unchosen_List_Note> entry_lists_;
 };
 // Adds the notes held for a cost to the run's notes, each once: an entry prices with that cost.
 void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held);

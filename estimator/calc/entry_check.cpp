@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/tables/table_names.h"
 
 namespace valkaro::calc {
 
@@ -116,9 +117,38 @@ void Note_Heading_Without_Items(Global_Block& g, std::string_view heading, std::
 
 void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists) {
     g.Calc_Item.Unchosen_Lists.clear();
-    for (const Unchosen_List& u : lists)
-        g.Calc_Item.Unchosen_Lists.push_back(u.list + "が未選択のため" + u.took + "で計算しました" +
-                                             Form_Text(form));
+    for (const Unchosen_List& u : lists) Add_Unchosen_List(g, form, u);
+}
+
+void Add_Unchosen_List(Global_Block& g, std::string_view form, const Unchosen_List& list) {
+    Unchosen_List_Note note{
+        list.list + "が未選択のため" + list.took, Form_Text(form), list.chooses_table, {}};
+    auto& notes = g.Calc_Item.Unchosen_Lists;
+    if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
+}
+
+std::string Table_Set_Suffix(Global_Block& g, double choice, int edition, std::string_view domain,
+                             std::string_view form) {
+    const std::string suffix = tables::Engine_Table_Suffix(choice, edition);
+    if (choice == 0 || choice == 1 || choice == 2 || choice == 3) return suffix;
+    Unchosen_List_Note note{"使用歩掛番号が未選択のため「３」の歩掛（roro" + suffix + "）", Form_Text(form),
+                            true, std::string(domain)};
+    auto& notes = g.Calc_Item.Unchosen_Lists;
+    if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(std::move(note));
+    return suffix;
+}
+
+double Contractor_Rate(Global_Block& g, double kind, double consultant, double foundation,
+                       Contractor unchosen_as, std::string_view form) {
+    if (kind == 0) return consultant;
+    if (kind == 1) return foundation;
+    const bool as_consultant = unchosen_as == Contractor::Consultant;
+    const double rate = as_consultant ? consultant : foundation;
+    Add_Unchosen_List(
+        g, form,
+        {"委託先", std::string(as_consultant ? "「コンサルタント」" : "「財団法人」") + "の諸経費率 " +
+                       common::Plain_Number_Text(common::Cut_15(rate * 100)) + "%"});
+    return rate;
 }
 
 void Note_Unchosen_List_Prices_Nothing(Global_Block& g, std::string_view entry, std::string_view form,
@@ -138,12 +168,32 @@ std::string Rate_Of_Entry(std::string_view entry, double rate) {
 }
 
 void Note_Written_Entry_Lists(Global_Block& g) {
-    auto& told = g.Calc_Run_Notes.Unchosen_Lists;
-    for (const std::string& what : g.Calc_Item.Unchosen_Lists) {
-        const std::string text = Entry_Name(g.Calc_Item) + ": " + what;
-        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
-    }
+    for (const Unchosen_List_Note& u : g.Calc_Item.Unchosen_Lists)
+        Note_Once(g.Calc_Run_Notes.Unchosen_Lists,
+                  (u.domain.empty() ? Entry_Name(g.Calc_Item) : u.domain) + ": " + u.Text());
     g.Calc_Item.Unchosen_Lists.clear();
+}
+
+bool Note_Unchosen_Table(Global_Block& g, std::string_view why) {
+    Calc_Item_Record& c = g.Calc_Item;
+    auto& lists = c.Unchosen_Lists;
+    bool named = false;
+    for (auto u = lists.begin(); u != lists.end();) {
+        if (!u->chooses_table) {
+            ++u;
+            continue;
+        }
+        const std::string entry = c.Domain_Name.empty() && c.Row_Name.empty() ? u->domain : Entry_Name(c);
+        std::string text = entry + ": " + u->took +
+                           "で計算するところ、その歩掛が読めないため計上していません（" + std::string(why) +
+                           "）" + u->form;
+        Note_Once(g.Calc_Run_Notes.Unchosen_Unread, text);
+        Note_Once(g.Calc_Run_Notes.Unchosen_Lists, std::move(text));
+        // Told as what it cost: never also as a table the entry was priced from.
+        u = lists.erase(u);
+        named = true;
+    }
+    return named;
 }
 
 std::optional<double> Typed_Amount(std::string_view text) {

@@ -110,6 +110,10 @@ bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const 
 struct Unchosen_List {
     std::string list;
     std::string took;
+    // The list chose the labour table the entry is read from (a bank chooses one table or another, a kind
+    // the steel bridges' tables): an entry whose table cannot be read is named by the list, what it took and
+    // the table, never among the tables missing.
+    bool chooses_table = false;
 };
 
 // The lists the entry Calc_Item is being filled for is priced by unchosen (none: an empty span), typed into
@@ -118,6 +122,27 @@ struct Unchosen_List {
 // unchosen as a choice in silence. A generator whose engine may leave an entry unwritten without clearing
 // it drops them after the engine's call (Calc_Item.Unchosen_Lists), so they reach no other entry.
 void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists);
+
+// Adds `list` to those the entry Calc_Item is being filled for is priced by unchosen, typed into `form`: a
+// list its engine or writer reads itself (who takes the work, 委託先, read by an overhead entry).
+void Add_Unchosen_List(Global_Block& g, std::string_view form, const Unchosen_List& list);
+
+// The folder suffix of the labour tables an engine reads the entry Calc_Item holds from, by its domain's
+// table set `choice` (使用歩掛番号: 0 基本, the edition's folder; 1 to 3 the sets "roro1" to "roro3") and the
+// edition: a set left unchosen (any other value) reads "roro3", as it always has, and is named once for
+// `domain` ("測量業務", whose conditions form `form` holds the list), and an entry whose table is not there
+// is named by the set, never among the tables missing.
+std::string Table_Set_Suffix(Global_Block& g, double choice, int edition, std::string_view domain,
+                             std::string_view form);
+
+// Who takes the work (委託先: 0 コンサルタント, 1 財団法人) of a domain's conditions, as an overhead entry
+// reads it for its 諸経費 rate (a fraction): `consultant` for 0, `foundation` for 1, and for a kind left
+// unchosen (any other value) the rate of the entry `unchosen_as` says, as each entry always took it, named
+// with the rate it took ("委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"). Calc_Item holds
+// the entry.
+enum class Contractor { Consultant, Foundation };
+double Contractor_Rate(Global_Block& g, double kind, double consultant, double foundation,
+                       Contractor unchosen_as, std::string_view form);
 
 // Names for the end of the run, among the lists left unchosen, an entry that prices nothing because the list
 // its table or price code is chosen by was left unchosen, so that no table or code can be taken for it:
@@ -134,6 +159,13 @@ std::string Rate_Of_Entry(std::string_view entry, double rate);
 // The lists the entry Calc_Item holds was priced by unchosen, told for the end of the run with its name, each
 // once (Calc_Run_Notes.Unchosen_Lists). Calc_Item_Write calls it for an entry it wrote.
 void Note_Written_Entry_Lists(Global_Block& g);
+
+// Names for the end of the run, when the entry Calc_Item holds cannot be priced for want of its labour table
+// (`why`: the table's path, or why it does not read, which names it), the lists of the entry that chose that
+// table, each with what it took, in place of the table among those missing (Calc_Run_Notes.Unchosen_Lists,
+// and Unchosen_Unread). Returns whether there was one: an entry none of whose lists chose its table is told
+// with the tables missing.
+bool Note_Unchosen_Table(Global_Block& g, std::string_view why);
 
 // An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, and
 // so are they followed by "円" ("8,000円"), as estimators write an amount; an empty or blank text is 0

@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
@@ -161,15 +162,15 @@ double Compensation_Grade_Price(const Global_Block& g, int grade) {
 namespace {
 
 // The table folder's suffix of the surveying conditions' table set and the agricultural edition.
-std::string Agri_Survey_Suffix(const Global_Block& g) {
+std::string Agri_Survey_Suffix(Global_Block& g) {
     const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
     const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
-    return tables::Engine_Table_Suffix(choice, edition);
+    return Table_Set_Suffix(g, choice, edition, "測量業務", "条件入力");
 }
 
 }  // namespace
 
-std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file) {
+std::filesystem::path Agri_Survey_Table_Path(Global_Block& g, const std::string& file) {
     return tables::Table_File_Path(common::Program_Folder(), Agri_Survey_Suffix(g), file);
 }
 

@@ -33,7 +33,7 @@ inline constexpr std::array<Grade, 5> Compensation_Grades = {{
 
 // A table of the light van or the agricultural surveying: the folder of the surveying conditions' table
 // set, "基本" being the agricultural edition.
-std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file);
+std::filesystem::path Agri_Survey_Table_Path(Global_Block& g, const std::string& file);
 
 // Returns false when the table could not be read: no entry, Item_Labour_Total and Item_Machine_Total 0,
 // the table noted for the end of the run. False too, with both totals 0, when the statement cannot hold the

@@ -16,6 +16,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
@@ -301,7 +302,8 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     ci.Value_16 = q;
 
     const int edition = g.Agri_Set_Flag != 0 ? s.Option(3) : s.Option(2);
-    const std::string suffix = tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0));
+    const std::string suffix =
+        Table_Set_Suffix(g, g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0), "設計業務", "条件入力");
     // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so it is
     // given the name as it stands (Table_Read_Path); a missing table is named by the path Table_File_Path
     // gives.

@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
 
@@ -58,7 +59,7 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     ci.Value_16 = q;
     if (s.Option(2) < 0) s.Option(2) = 0;
     const std::filesystem::path& program = common::Program_Folder();
-    const std::string suffix = tables::Engine_Table_Suffix(table_set_choice, s.Option(2));
+    const std::string suffix = Table_Set_Suffix(g, table_set_choice, s.Option(2), ci.Domain_Name, "条件入力");
     const std::string& name = g.Engine_Args.Table_File_Name;
     const Engine_Row_Options_Record& o = g.Engine_Row_Options;
     const bool meetings = g.Engine_Args.Engine_Mode == 5;

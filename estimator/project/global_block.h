@@ -355,6 +355,22 @@ struct Price_Counts_Record {
 // ---------------------------------------------------------------------------------------------------------
 // The result entry being written.
 
+// A list of a ticked item the estimator left unchosen that an entry is priced by, as the end of the run tells
+// it: what it took, in the words of the list ("片岸・両岸が未選択のため「両岸」の歩掛 SEKEE-01.bug").
+struct Unchosen_List_Note {
+    std::string took;
+    std::string form;  // where it was typed, as the end of the run shows it ("（入力画面「条件入力」）")
+    // The list chose the labour table (or its folder) the entry is read from: an entry whose table cannot be
+    // read is named by the list, never as a table missing.
+    bool chooses_table = false;
+    // A list of the domain's conditions that every entry of the domain is read by (its labour-table set):
+    // told once, for the domain named here ("測量業務"), not for each entry.
+    std::string domain;
+    // As it is told of an entry written: "…で計算しました（入力画面「…」）".
+    std::string Text() const { return took + "で計算しました" + form; }
+    bool operator==(const Unchosen_List_Note&) const = default;
+};
+
 struct Calc_Item_Record {
     std::string Label_13;
     std::string Sheet_Title;
@@ -378,8 +394,8 @@ struct Calc_Item_Record {
     std::int16_t Spare_10 = 0;
     // Lists of a ticked item the estimator left unchosen that this entry is priced by, each as what it took
     // (Note_Unchosen_List): told with the entry's name once the entry is written, dropped with the other
-    // per-entry members when it is not.
-    std::vector<std::string> Unchosen_Lists;
+    // per-entry members when it is not, unless the list chose the table the entry could not be read from.
+    std::vector<Unchosen_List_Note> Unchosen_Lists;
 };
 
 inline constexpr int Max_Lines = 30;
@@ -521,6 +537,9 @@ struct Calc_Run_Notes_Record {
     // Entries priced with a list of a ticked item left unchosen, each told once with the list and what it
     // took ("設計業務 道路設計「道路予備設計（Ａ）」: 車線数（1行目）が未選択のため …").
     std::vector<std::string> Unchosen_Lists;
+    // Those of them that priced nothing, the table the list chose not being there or not read: a computation
+    // that needs every table (the surveying travel form's) stops at them as at a table missing.
+    std::vector<std::string> Unchosen_Unread;
     std::int16_t Result_Write_Failed = 0;  // 1: an entry or the header could not be written
 };
 

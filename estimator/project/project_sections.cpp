@@ -48,12 +48,13 @@ struct Element_Of<Value_Type::String> {
 };
 
 template <Value_Type V, class Member>
-constexpr Run Make_Run(int count, void* (*first)(Global_Block&)) {
+constexpr Run Make_Run(int count, void* (*first)(Global_Block&), std::string_view member) {
     using S = Storage<std::remove_cvref_t<Member>>;
     static_assert(std::is_same_v<typename S::Element, typename Element_Of<V>::type>,
                   "the run's type differs from the member it fills");
     if (count < 1 || count > S::capacity) throw "a run is longer than the member it fills";
-    return Run{V, false, static_cast<std::int16_t>(count), static_cast<std::int16_t>(S::capacity), first};
+    return Run{V,     false, static_cast<std::int16_t>(count), static_cast<std::int16_t>(S::capacity),
+               first, member};
 }
 
 template <class T, std::size_t N>
@@ -70,7 +71,7 @@ constexpr Section_Kind Older = Section_Kind::Older;
 
 #define RUN_(type, member, n)                                                   \
     Make_Run<Value_Type::type, decltype(std::declval<Global_Block&>().member)>( \
-        n, [](Global_Block& g) -> void* { return Element_1(g.member); })
+        n, [](Global_Block& g) -> void* { return Element_1(g.member); }, #member)
 #define I_(member, n) RUN_(Integer, member, n)
 #define L_(member, n) RUN_(Long, member, n)
 #define F_(member, n) RUN_(Single, member, n)

@@ -25,6 +25,9 @@ struct Run {
     std::int16_t capacity = 0;  // elements the member holds from element 1 (1 for a single member)
     // Address of element 1 of the array (or of the single member) in a block.
     void* (*first)(Global_Block&) = nullptr;
+    // The member of Global_Block it fills, as the code names it ("SEKI_KASEN.D1"): what a run is called
+    // where the calculation's readers of a record are listed.
+    std::string_view member{};
 };
 
 // The years of the project's period: 0 (no date) or a year of four digits at most.

@@ -559,8 +559,9 @@ TEST_F(Generator_B_Test, ARevetmentWithNoBankChosenPricesBothBanksAndIsNamed) {
     EXPECT_EQ(calls[0].file, "SEKEE-01.bug");
     EXPECT_EQ(calls[0].title, "護岸詳細設計 両岸");
     EXPECT_EQ(calls[0].unchosen,
-              (std::vector<std::string>{"片岸・両岸が未選択のため「両岸」の歩掛 SEKEE-01.bugで"
-                                        "計算しました（入力画面「河川構造物設計」）"}));
+              (std::vector<std::string>{
+                  "１）標準護岸詳細設計の片岸・両岸が未選択のため「両岸」の歩掛 SEKEE-01.bugで"
+                  "計算しました（入力画面「河川構造物設計」）"}));
     // The same entry as the one whose banks were chosen.
     const Call& chosen = calls[1];
     EXPECT_TRUE(chosen.unchosen.empty());

@@ -155,6 +155,20 @@ TEST_F(Sample_Test, SurveyingOnlyRunLeavesTheResultFileAlone) {
     EXPECT_TRUE(g->Result_Output.Text.empty());
 }
 
+// The surveying table set left unchosen in a project file reads the folder "roro3", which the program folder
+// does not have: the surveying-only run of the travel form counts no day of those items and stops at them as
+// at tables missing, each named by the set left unchosen, never as a table missing of its own.
+TEST_F(Sample_Test, SurveyingOnlyRunStopsAtATableSetLeftUnchosen) {
+    g->JYOKEN.Table_Set_Choice() = "-1";
+    const soku::Soku_Calc_Run_Result r = soku::Soku_Calc_Run(*g, generators);
+    ASSERT_FALSE(r.missing_tables.empty());
+    for (const std::string& item : r.missing_tables)
+        EXPECT_NE(item.find("使用歩掛番号が未選択のため「３」の歩掛（roro3）で計算するところ、"),
+                  std::string::npos)
+            << item;
+    EXPECT_TRUE(g->Calc_Run_Notes.Missing_Tables.empty());
+}
+
 // A labour-master row that does not read (a NUL in its code), or a class the estimate prices that the
 // master no longer holds (S004 written S0X4), stops the run before its result is put in place, naming the
 // row or the class; the travel form's surveying-only run refuses the same master with the same reason.

@@ -463,7 +463,7 @@ TEST_F(Result_File_Test, AnEntryWhoseAmountPassesWhatTheStatementHoldsIsNamedNot
         // Nothing of the entry is left for the next one, written or not.
         EXPECT_EQ(item.Corr_Labels[1], "");
         EXPECT_EQ(item.Text_49, "");
-        EXPECT_EQ(item.Unchosen_Lists, std::vector<std::string>{});
+        EXPECT_TRUE(item.Unchosen_Lists.empty());
         EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 0);
         // A list the entry took unchosen is told only with an entry written.
         EXPECT_EQ(

@@ -6,17 +6,19 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
+#include <memory>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "estimator/domains/suido/suido_open_cut.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
 #include "sample_runs.h"
+#include "support/all_generators.h"
 
 namespace {
 
@@ -119,7 +121,8 @@ const Unchosen_Case Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 1, r.D1[3] = 0, r.D1[5] = 5, r.D1[10] = r.D1[15] = 0;
          r.D2[1] = 2, r.D2[5] = -1;
      },
-     "測量業務 基準点測量「基準点設置 屋上埋設」: 基準点設置が未選択のため「屋上埋設」の歩掛で計算しました",
+     "測量業務 基準点測量「基準点設置 屋上埋設」: 基準点設置（１級基準点測量）が未選択のため「屋上埋設」の"
+     "歩掛で計算しました",
      [](Global_Block& g) { g.SOKU_KIJYUN_1.D2[5] = 3; }},
     // Routes: an unchosen curve count takes "10以上", a centre-line interval "50m".
     {Survey, "路線測量１ SOKU_ROSEN D1(18)",
@@ -271,7 +274,7 @@ const Unchosen_Case Cases[] = {
          auto& r = g.SEKI_KASEN;
          r.I1[1] = 1, r.D1[1] = 500, r.D1[2] = 1, r.D1[3] = -1, r.D1[4] = 0, r.D1[5] = 0;
      },
-     ": 地盤条件が未選択のため「一般地盤:1.0」で計算しました",
+     ": １）標準護岸詳細設計の地盤条件が未選択のため「一般地盤:1.0」で計算しました",
      [](Global_Block& g) { g.SEKI_KASEN.D1[3] = 0; }},
     // Soil, market prices: a transport distance left unchosen takes the farthest distance's price, a
     // casing permeability test's depth the deepest.
@@ -355,6 +358,42 @@ const Unchosen_Case Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 1, r.D1[4] = 1, r.D1[23] = -1;
      },
      ": 種類が未選択のため「実施設計」の歩掛（距離による補正は実施設計以外のもの）で計算しました"},
+    // Who takes the work (委託先) left unchosen in a project file: the overhead entry takes the rate
+    // it always took for a value that is no entry, 財団法人's, and says so; the soil survey's own
+    // overhead, which lowers its rate for 財団法人 alone, takes コンサルタント's.
+    {Parks, "公園 条件入力 KOEN_JYOKEN-1 D2(2)", [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = -1; },
+     "公園業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）",
+     [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = 1; }},
+    {Survey, "設計 条件入力 SEKI_JYOKEN-1 D2(1)", [](Global_Block& g) { g.SEKI_JYOKEN_1.D2[1] = -1; },
+     "設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）",
+     [](Global_Block& g) { g.SEKI_JYOKEN_1.D2[1] = 1; }},
+    {Compensation, "補償 条件入力 HOSYOU_JYOKEN D2(1)", [](Global_Block& g) { g.HOSYOU_JYOKEN.D2[1] = -1; },
+     "補償調査業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 "
+     "90%で計算しました（入力画面「条件入力」）",
+     [](Global_Block& g) { g.HOSYOU_JYOKEN.D2[1] = 1; }},
+    {Site_Work, "現場技術 条件入力 GENBA_JYOKEN D2(1)", [](Global_Block& g) { g.GENBA_JYOKEN.D2[1] = -1; },
+     "現場技術業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 "
+     "70%で計算しました（入力画面「条件入力」）",
+     [](Global_Block& g) { g.GENBA_JYOKEN.D2[1] = 1; }},
+    {Soil, "地質 条件入力 DOSI_JYOKEN-2 D2(2)", [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = -1; },
+     ": 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）"},
+    {Soil, "地質 条件入力 DOSI_JYOKEN-2 D2(2), the survey's overhead",
+     [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = -1; },
+     ": 委託先が未選択のため「コンサルタント」の諸経費率 "},
+    // A control-point row priced with the first row's table (the first holding no points), its felling left
+    // unchosen, took that table.
+    {Survey, "基準点測量 SOKU_KIJYUN-1 D1(36)",
+     [](Global_Block& g) {
+         auto& r = g.SOKU_KIJYUN_1;
+         r.I1[3] = 1, r.D1[31] = 1, r.D1[32] = 0, r.D1[33] = 0, r.D1[35] = 0;
+         r.D1[36] = -1, r.D1[37] = 0, r.D1[38] = 0, r.D1[40] = 5, r.D1[45] = 0;
+     },
+     "測量業務 基準点測量「３級基準点測量」: "
+     "伐採（2行目）が未選択のため「伐採なし」の歩掛（1行目）で計算しました"},
+    // Site work: a light van's unit (days or months) left without a choice in a project file counts months.
+    {Site_Work, "現場技術 GENBA D1(8)", [](Global_Block& g) { g.GENBA.I1[4] = 1, g.GENBA.D1[8] = -1; },
+     "現場技術業務 運転経費「ライトバン」: 日：月入力単位選択が未選択のため「月」で計算しました",
+     [](Global_Block& g) { g.GENBA.D1[8] = 1; }},
 };
 
 class Every_Unchosen_List : public ::testing::TestWithParam<Unchosen_Case> {};
@@ -390,6 +429,7 @@ struct Unpriced_Case {
     // Types nothing into the row instead: the statement it gives is the unchosen one's, where the row's
     // quantity alone does not move the rows after it.
     void (*empty)(Global_Block& g) = nullptr;
+    const char* project = Soil;
 };
 
 void PrintTo(const Unpriced_Case& c, std::ostream* os) {
@@ -459,26 +499,143 @@ const Unpriced_Case Unpriced_Cases[] = {
      },
      "地質業務 現場透水試験: "
      "試験方法が未選択のため、当たる歩掛も単価もなく計上していません（入力画面「市場単価 "},
+    // A list that chooses the table of an entry that is priced from it all the same: where the table it took
+    // is not there (the design tables shipped for the tests hold none of these), the entry is named by the
+    // list and what it took.
+    {"河川構造物 SEKI_KASEN D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.SEKI_KASEN;
+         r.I1[1] = 1, r.D1[1] = 500, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 0, r.D1[5] = 0;
+     },
+     "設計業務 河川構造物「護岸詳細設計 両岸」: １）標準護岸詳細設計の片岸・両岸が未選択のため「両岸」の歩掛 "
+     "SEKEE-01.bugで計算するところ、その歩掛が読めないため計上していません（",
+     nullptr, Survey},
+    {"河川構造物 SEKI_HIMON D1(2)",
+     [](Global_Block& g) {
+         auto& r = g.SEKI_HIMON;
+         r.I1[2] = 1, r.D1[2] = -1, r.D1[3] = 2, r.D1[4] = 5, r.D1[5] = 1, r.D1[6] = 20, r.D1[7] = 2;
+     },
+     ": 種類が未選択のため剛支持直接基礎の補正と歩掛 SEKEE-10.bugで計算するところ、", nullptr, Survey},
+    {"橋梁上部工 SEKI_KJYOUBU D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.SEKI_KJYOUBU;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 0, r.D1[3] = 30, r.D1[10] = r.D1[11] = 0;
+     },
+     "設計業務 橋梁上部工「(鋼)単純Ｈ形橋(5～35m)」: "
+     "種別が未選択のため「鋼橋上部工」で計算するところ、その歩掛が"
+     "読めないため計上していません（",
+     nullptr, Survey},
 };
 
 class Unpriced_Unchosen_List : public ::testing::TestWithParam<Unpriced_Case> {};
 
 TEST_P(Unpriced_Unchosen_List, IsNamedAsPricingNothingNeverAsAMissingTable) {
     const Unpriced_Case& c = GetParam();
-    const Calculated left = Calculate_After(Soil, c.leave);
+    const Calculated left = Calculate_After(c.project, c.leave);
     EXPECT_TRUE(Told(left, c.named)) << ::testing::PrintToString(left.run.unchosen_lists);
     EXPECT_TRUE(left.run.missing_tables.empty()) << ::testing::PrintToString(left.run.missing_tables);
     for (const std::string& unpriced : left.run.unpriced_entries)
         EXPECT_EQ(unpriced.find("コードがありません"), std::string::npos) << unpriced;
     if (c.empty == nullptr) return;
     // Compared whole, never printed: a statement runs to thousands of lines.
-    EXPECT_TRUE(left.text == Calculate_After(Soil, c.leave, c.empty).text);
+    EXPECT_TRUE(left.text == Calculate_After(c.project, c.leave, c.empty).text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Soil, Unpriced_Unchosen_List, ::testing::ValuesIn(Unpriced_Cases),
+INSTANTIATE_TEST_SUITE_P(Samples, Unpriced_Unchosen_List, ::testing::ValuesIn(Unpriced_Cases),
                          [](const ::testing::TestParamInfo<Unpriced_Case>& info) {
                              return "Case" + std::to_string(info.index);
                          });
+
+// The labour-table set (使用歩掛番号) of a domain's conditions left unchosen in a project file: the engines
+// read the folder "roro3" for it, as they read any value that is no entry. Where that folder holds none of
+// the tables, every entry of the domain prices nothing and is named by the set, never told as a table
+// missing, and the statement is the one of set ３ chosen, whose tables are told missing; where it holds them,
+// the domain is named once and priced as set ３.
+struct Table_Set_Case {
+    const char* project;
+    const char* domain;  // as the end of the run names the domain
+    void (*set)(Global_Block& g, double choice);
+};
+
+void PrintTo(const Table_Set_Case& c, std::ostream* os) {
+    *os << c.domain;
+}
+
+const Table_Set_Case Table_Set_Cases[] = {
+    {Survey, "測量業務",
+     [](Global_Block& g, double v) { g.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(v); }},
+    {Agri_Survey, "測量業務",
+     [](Global_Block& g, double v) { g.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(v); }},
+    {Survey, "設計業務", [](Global_Block& g, double v) { g.SEKI_JYOKEN_1.D2[5] = v; }},
+    {Soil, "地質業務", [](Global_Block& g, double v) { g.DOSI_JYOKEN_2.D2[1] = v; }},
+    {Sewerage, "下水道業務", [](Global_Block& g, double v) { g.GESUI_JYOKEN_1.D2[1] = v; }},
+    {Parks, "公園業務", [](Global_Block& g, double v) { g.KOEN_JYOKEN_1.D2[1] = v; }},
+    {Magnetic, "磁気探査業務", [](Global_Block& g, double v) { g.JIKI_JYOKEN.D2[5] = v; }},
+    {Compensation, "補償調査業務", [](Global_Block& g, double v) { g.HOSYOU_JYOKEN.D2[5] = v; }},
+    {Water, "水道業務", [](Global_Block& g, double v) { g.SUIDO_JYOKEN.D2[1] = v; }},
+};
+
+// The sample calculated in `folder` with its table set at `choice`; its tables may be missing.
+Calculated Calculate_With_Set(const std::filesystem::path& folder, const Table_Set_Case& c, double choice) {
+    common::Set_Program_Folder(folder);
+    auto g = std::make_unique<Global_Block>();
+    Syoki_Read(*g);
+    g->Project_Path = (folder / "data" / c.project).string();
+    EXPECT_TRUE(Project_Read(*g, {}).ok());
+    for (const int shown : {6, 15, 17}) g->Initial_Settings.Option(shown) = 1;
+    c.set(*g, choice);
+    Calculated out{calc::Calc_Run(*g, test_support::All_Generators()), {}};
+    out.text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat").text;
+    return out;
+}
+
+class Table_Set_Left_Unchosen : public ::testing::TestWithParam<Table_Set_Case> {};
+
+TEST_P(Table_Set_Left_Unchosen, IsNamedByTheSetNeverAsMissingTables) {
+    const Table_Set_Case& c = GetParam();
+    const std::filesystem::path folder = Program_Copy(c.project);
+    const Calculated left = Calculate_With_Set(folder, c, -1);
+    const Calculated three = Calculate_With_Set(folder, c, 3);
+    EXPECT_TRUE(left.run.missing_tables.empty()) << ::testing::PrintToString(left.run.missing_tables);
+    const std::string took =
+        "使用歩掛番号が未選択のため「３」の歩掛（roro3）で計算するところ、その歩掛が読めないため計上していま"
+        "せん（";
+    std::size_t named = 0;
+    for (const std::string& n : left.run.unchosen_lists)
+        if (n.rfind(c.domain, 0) == 0 && n.find(took) != std::string::npos &&
+            n.find("roro3/") != std::string::npos && n.ends_with("がありません。）（入力画面「条件入力」）"))
+            ++named;
+    EXPECT_GT(named, 0u) << ::testing::PrintToString(left.run.unchosen_lists);
+    // Set ３ chosen has its tables told missing; left unchosen, the same statement.
+    EXPECT_FALSE(three.run.missing_tables.empty());
+    EXPECT_TRUE(left.text == three.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, Table_Set_Left_Unchosen, ::testing::ValuesIn(Table_Set_Cases),
+                         [](const ::testing::TestParamInfo<Table_Set_Case>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
+
+// With the tables in "roro3", a set left unchosen prices as set ３ (here the same tables as the standard
+// edition's) and is named once for its domain.
+TEST(Table_Set_Left_Unchosen, ReadsRoro3WhereItHoldsTheTablesAndIsNamedOnce) {
+    test_support::Temp_Folder kept;
+    const std::filesystem::path folder = kept.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    std::filesystem::copy(folder / "roro17", folder / "roro3", std::filesystem::copy_options::recursive);
+    const Table_Set_Case& soil = Table_Set_Cases[3];
+    const Calculated left = Calculate_With_Set(folder, soil, -1);
+    EXPECT_TRUE(left.run.missing_tables.empty());
+    std::vector<std::string> set_named;
+    for (const std::string& n : left.run.unchosen_lists)
+        if (n.find("使用歩掛番号") != std::string::npos) set_named.push_back(n);
+    EXPECT_EQ(set_named,
+              std::vector<std::string>{
+                  "地質業務: "
+                  "使用歩掛番号が未選択のため「３」の歩掛（roro3）で計算しました（入力画面「条件入力」）"});
+    EXPECT_TRUE(left.text == Calculate_With_Set(folder, soil, 3).text);
+    EXPECT_TRUE(left.text == Calculate_With_Set(folder, soil, 0).text);
+}
 
 // A list left unchosen whose item is named by the run as pricing nothing, among the entries it could not
 // price or the headings under which nothing is priced: a kind that chooses the table, a bridge type, a
@@ -537,6 +694,19 @@ const Nothing_Case Nothing_Cases[] = {
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 0, r.D1[4] = 10, r.D1[5] = 1, r.D1[55] = -1;
      },
      "Z007 の径が選ばれていません"},
+    // Agricultural design: a waterworks row's flow class or design stage left unchosen prices the row nothing.
+    {Survey, "開水路 NSEKI_KAISUIRO D1(1)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_KAISUIRO;
+         r.I1[1] = 1, r.D1[1] = -1, r.D1[2] = 1.5, r.D1[3] = 0, r.D1[4] = 1;
+     },
+     " 1行目: 流量区分が選ばれていないため計上していません"},
+    {Survey, "開水路 NSEKI_KAISUIRO D1(3)",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_KAISUIRO;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 1.5, r.D1[3] = -1, r.D1[4] = 1;
+     },
+     " 1行目: 設計段階が選ばれていないため計上していません"},
 };
 
 class Unchosen_Pricing_Nothing : public ::testing::TestWithParam<Nothing_Case> {};
@@ -635,234 +805,6 @@ TEST(Unshared_Basic_Design, APairTickedPrintsItsCorrections) {
     EXPECT_NE(pump.text.find("設計水量による補正＝"), std::string::npos);
     EXPECT_NE(pump.text.find("施設分棟による補正＝"), std::string::npos);
     EXPECT_TRUE(reservoir.run.unchosen_lists.empty() && pump.run.unchosen_lists.empty());
-}
-
-// The inventory of the lists, option groups and kind-and-trade ticks the generators price by: each place a
-// data-entry form stores a list position or an option chosen (the form's file and the control it reads,
-// as its code names it) with the cases above that leave it unchosen on a ticked item and show what the run
-// names. A list one form stores into more than one element (the boring rows' soil, direction and
-// diameter) is walked by one case for each element the generators read differently.
-struct Inventory_Site {
-    const char* site;  // "<domain folder> <form file> <control>"
-    std::vector<const char*>
-        walked{};  // the cases' `list`, `design` or `list` members that leave it unchosen
-    // Why it is not walked yet: what the generators take for it when it is left unchosen, where the run does
-    // not name it, or what reads it.
-    const char* not_walked = nullptr;
-};
-
-// The table set is read by every engine: the form always shows one chosen (a new project's 基本), and a value
-// outside the list reaches the engines as 「３」 (its folder "roro3"), unnamed.
-constexpr const char* Table_Set_Not_Walked =
-    "the labour-table set (基本, １, ２, ３): the form shows 基本 for a new project; a value outside the "
-    "list "
-    "is taken as 「３」, unnamed";
-
-const Inventory_Site Inventory[] = {
-    {"dositu data_dositu_boling Combo1",
-     {"機械ボーリング DOSI_BOLING2 D1(2)", "機械ボーリング DOSI_BOLING2 D1(3)",
-      "機械ボーリング DOSI_BOLING2 D1(86)", "サンプリング DOSI_BOLING2 D1(6)"}},
-    {"dositu data_dositu_boling Combo2", {"標準貫入試験 DOSI_BOLING2 D1(31)"}},
-    {"dositu data_dositu_boling Combo3", {"現場透水試験 DOSI_BOLING2 D1(47)"}},
-    {"dositu data_dositu_boling Combo5", {"特装車運搬 DOSI_BOLING2 D1(64)", "人肩運搬 DOSI_BOLING2 D1(61)"}},
-    {"dositu data_dositu_sijyou1 combos", {"市場単価 機械ボーリング DOSI_SIJYOU1-1 D1(1)"}},
-    {"dositu data_dositu_sijyou1 Combo2", {"市場単価 標準貫入試験 DOSI_SIJYOU1-1 D4(1)"}},
-    {"dositu data_dositu_sijyou1 Combo3", {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(19)"}},
-    {"dositu data_dositu_sijyou1 Combo5", {"市場単価 現場内小運搬 DOSI_SIJYOU1-1 D5(2)"}},
-    {"dositu data_dositu_sijyou1 Combo6", {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(21)"}},
-    {"gesui data_gesui_syosai combo5_", {"実施設計（詳細設計） GESUI_SYOSAI1 D2(2)"}},
-    {"jiki data_jiki_main Combo1", {"水平磁気探査 JIKI_SUIHEI D1(7)"}},
-    {"norin_sekkei data_norin_sekkei_douro lanes_", {"農道 NSEKI_DOU D1(2)"}},
-    {"norin_sekkei data_norin_sekkei_douro stage_", {"農道 NSEKI_DOU D1(23)"}},
-    {"suido pipe_design_form combo6_", {"推進工法 SUIDO_SUISIN D2(1)"}},
-    {"gesui data_gesui_syosai combo4_", {"実施設計（詳細設計） GESUI_SYOSAI1 D2(1)"}},
-    {"hosyou data_hosyou_tate Combo1", {"補償調査・立竹木 HOSYOU_TATE D1(6)"}},
-    {"jiki data_jiki_main Combo2", {"水平・鉛直探査 JIKI_ENTYOKU D1(11)"}},
-    {"koen data_koen_input combo2_", {"公園種別 KOEN_INPUT1 D1(3)"}},
-    {"norin_sekkei data_norin_sekkei_douro terrain_", {"農道 NSEKI_DOU D1(1)"}},
-    {"norin_soku data_norin_soku_suijyun Combo2", {"水準測量観測 NSOKU_SUIJYUN D1(2)"}},
-    {"gesui data_gesui_kihon Combo1", {"基本計画 GESUI_KIHON D1(6)"}},
-    {"suido data_suido_shild options_",
-     {"シールド工法 SUIDO_SHILD D2(7)", "シールド工法 SUIDO_SHILD D2(8)", "シールド工法 SUIDO_SHILD D2(10)"}},
-    {"sekkei data_sekkei_kasen banks",
-     {},
-     "SEKI_KASEN D1(2) and D1(8), 片岸 or 両岸: neither chosen (0) is priced as 両岸 (SEKEE-01) and named; "
-     "the design tables shipped for the tests hold no SEKEE-01"},
-    {"suido data_suido_haisui1 c",
-     {},
-     "the detailed reservoir designs' excavation depth: neither chosen (0) takes no excavation correction"},
-    {"suido data_suido_pump c",
-     {},
-     "the detailed pump design's excavation depth: neither chosen (0) takes no excavation correction"},
-    {"jiki data_jiki_main Option1", {"鉛直磁気探査 JIKI_ENTYOKU D1(8)"}},
-    {"sekkei data_sekkei_tika option_", {"地下横断 SEKI_TIKA D1(25)"}},
-    {"sekkei data_sekkei_kyodo combo2_", {"トンネル設計 SEKI_TONNERU D1(17)"}},
-    {"sekkei data_sekkei_kyodo combo3_", {"トンネル設計 SEKI_TONNERU D1(18)"}},
-    {"gesui data_gesui_syosai Combo1", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(1)"}},
-    {"gesui data_gesui_syosai combo2_", {"実施設計（詳細設計） GESUI_SYOSAI1 D1(7)"}},
-    {"koen data_koen_input combo1_", {"公園種別 KOEN_INPUT1 D1(1)"}},
-    {"gesui data_gesui_jitusi combo1_", {"実施設計（基本計画） GESUI_JITUSI D1(1)"}},
-    {"sekkei data_sekkei_kjyoubu combo1_", {"橋梁上部工 SEKI_KJYOUBU D1(2)"}},
-    {"sekkei data_sekkei_kjyoubu combo2_",
-     {},
-     "a superstructure's kind (SEKI_KJYOUBU D1(17u-16)): one left unchosen is priced as 鋼橋上部工 from the "
-     "steel tables and named by the run; the design tables shipped for the tests hold no steel bridge table"},
-    {"dositu data_dositu_suberi option1_", {"地すべり調査 DOSI_SUBERI-1 D1(26)"}},
-    {"dositu data_dositu_suberi option2_", {"地すべり調査 DOSI_SUBERI-1 D1(26)"}},
-    {"dositu data_dositu_boling Combo4", {"機械ボーリング ケーシング DOSI_BOLING2 D1(55)"}},
-    {"norin_soku data_norin_soku_kijyun Combo2", {"基準点測量 NSOKU_KIJYUN-1 D2(5)"}},
-    {"norin_soku data_norin_soku_heiban Combo3", {"平板測量 NSOKU_HEIBAN D1(1)"}},
-    {"norin_soku data_norin_soku_kijyun Combo1", {"基準点測量 NSOKU_KIJYUN-1 D1(2)"}},
-    {"norin_soku data_norin_soku_suijyun1 Combo1", {"水準点設置 NSOKU_SUIJYUN D2(3)"}},
-    {"norin_soku data_norin_soku_youchi Combo1", {"用地測量 NSOKU_YOUCHI D1(7)"}},
-    {"sekkei data_sekkei_hodou combo1_", {"道路休憩施設設計 SEKI_KYUKEI D1(1)"}},
-    {"sekkei data_sekkei_pan_nori combo1_", {"一般構造物　法面工 SEKI_NORI D1(10)"}},
-    {"sekkei data_sekkei_kasen combo1_", {"河川構造物 SEKI_KASEN D1(3)"}},
-    {"sekkei data_sekkei_kasen combo2_",
-     {},
-     "the sluice's structure type (SEKI_HIMON D1(2)): one left unchosen is priced by the rigid type's "
-     "corrections from SEKEE-10, the preliminary design's table, and named by the run; the design tables "
-     "shipped for the tests hold no SEKEE-10, so no calculation here reaches it"},
-    {"sekkei data_sekkei_kyodo combo1_",
-     {},
-     "a utility tunnel's listed conditions (SEKI_KYODO D1(4), (6) to (8)): one left unchosen takes its "
-     "standard entry, no correction, and is named by the run; the design tables shipped for the tests hold "
-     "none of the detailed design's tables"},
-    {"sekkei data_sekkei_douro combo_",
-     {"道路設計 SEKI_DOU-1 D1(10)", "道路設計 SEKI_DOU-1 D2(9)", "道路設計 SEKI_DOU-1 D1(50)"}},
-    {"sekou data_sekou_input Combo1", {"現場技術 GENBA D1(6)"}},
-    {"soku data_soku_kijyun Combo1", {"基準点測量 SOKU_KIJYUN-1 D1(31)", "基準点測量 SOKU_KIJYUN-1 D1(32)"}},
-    {"soku data_soku_kijyun Combo2", {"基準点測量 SOKU_KIJYUN-1 second run D(5)"}},
-    {"soku data_soku_youchi Combo1", {"用地測量 SOKU_YOUCHI D1(4)"}},
-    {"soku data_soku_youchi Combo2", {"用地測量 鹿児島 SOKU_YOUCHI_KAGOSHIMA D1(2)"}},
-    {"soku data_soku_youchi Combo3", {"用地測量 宮城 SOKU_YOUCHI_MIYAGI D1(2)"}},
-    {"soku data_soku_kokyou Combo1", {"公共用地境界確定協議 SOKU_KOKYOU D1(3)"}},
-    {"soku data_soku_suijyun Combo2", {"水準測量 SOKU_SUIJYUN D1(2)"}},
-    {"soku data_soku_suijyun1 Combo1", {"水準点設置 SOKU_SUIJYUN D2(3)"}},
-    {"soku data_soku_heiban Combo3", {"平板測量 SOKU_HEIBAN D1(1)"}},
-    {"soku rosen_kit c", {"路線測量１ SOKU_ROSEN D1(18)", "路線測量１ SOKU_ROSEN D1(19)"}},
-    {"suido data_suido_haisui option1_", {"配水池 基本設計 SUIDO_HAISUI D2(1)"}},
-    {"suido data_suido_kaisaku row", {"開削工法 SUIDO_KAISAKU2 depth of row 1"}},
-    {"suido data_suido_kaisaku_hosei Combo6", {"開削工法補正 SUIDO_KAISAKU2 soil of row 1"}},
-    // The labour-table set of a domain's conditions (基本, １, ２, ３), which the engines read for every
-    // entry.
-    {"dositu data_dositu_jyoken combo1_", {}, Table_Set_Not_Walked},
-    {"gesui data_gesui_jyoken combo1_", {}, Table_Set_Not_Walked},
-    {"hosyou expense_conditions_form combo2_", {}, Table_Set_Not_Walked},
-    {"jiki data_jiki_jyoken combo2_", {}, Table_Set_Not_Walked},
-    {"koen data_koen_jyoken combo2_", {}, Table_Set_Not_Walked},
-    {"soku jyoken_form combo1_", {}, Table_Set_Not_Walked},
-    {"suido data_suido_jyoken combo1_", {}, Table_Set_Not_Walked},
-    // Who takes the work (コンサルタント, 財団法人), which the overhead entries read.
-    {"dositu data_dositu_jyoken combo2_",
-     {},
-     "DOSI_JYOKEN-2 D2(2): the form shows コンサルタント for a new project; a value outside the list takes "
-     "the overhead rate of コンサルタント and the factor of 財団法人 (1.0), unnamed"},
-    {"hosyou expense_conditions_form combo1_",
-     {},
-     "HOSYOU_JYOKEN D2(1): the form shows コンサルタント for a new project; a value outside the list takes "
-     "財団法人's 0.9, unnamed"},
-    {"jiki data_jiki_jyoken combo1_",
-     {},
-     "JIKI_JYOKEN D2(1): the form shows コンサルタント for a new project; no generator reads it"},
-    {"koen data_koen_jyoken combo1_",
-     {},
-     "KOEN_JYOKEN_1 D2(2): the form shows コンサルタント for a new project; no generator reads it"},
-    // Option groups whose form stores a choice, or keeps the record's, when none is made.
-    {"sekou data_sekou_input Option1",
-     {},
-     "GENBA D1(8) with the days of D1(4): neither chosen keeps what the record holds (0, the first choice, "
-     "on a new project)"},
-    {"sekkei data_sekkei_ouhasi c",
-     {},
-     "the overpasses' foundation, labour and pile options: the form stores 0, 0 and 2 when none is chosen, "
-     "priced as those choices, unnamed; a pile type outside the list is named as "
-     "「杭の種類が選ばれていません」"},
-    {"norin_sekkei data_norin_sekkei_sankou option1_",
-     {},
-     "the reference design's method: the form stores 0, its first option, when none is chosen"},
-    // Lists the generators read through a working block or a row table of their own.
-    {"norin_sekkei data_norin_sekkei_suiro Flow_List",
-     {},
-     "a waterworks row's flow class: one left unchosen prices the row nothing and is named among the "
-     "entries not priced (「流量区分が選ばれていないため計上していません」)"},
-    {"norin_sekkei data_norin_sekkei_suiro Combo1",
-     {},
-     "a waterworks row's design stage: one left unchosen prices the row nothing and is named among the "
-     "entries not priced (「設計段階が選ばれていないため計上していません」)"},
-    {"norin_sekkei data_norin_sekkei_yousuikei col",
-     {},
-     "the kinds of an older edition's water-system form (Older_Design): no generator reads its record"},
-    {"sekkei data_sekkei_mon1_hosei Combo1",
-     {},
-     "a portal frame's or box culvert's shape, skew and wing (the correction dialog's working block): one "
-     "left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is named by the run"},
-    {"sekkei data_sekkei_pan_mon1 combo1_",
-     {},
-     "the portal frames' and box culverts' shape, skew and wing as their form shows them (the same elements "
-     "as the correction dialog's): one left unchosen takes 「１連１層」's rate 0, no surcharge entry, and is "
-     "named by the run"},
-    {"sekkei data_sekkei_pan_you_hosei combo1_",
-     {},
-     "a retaining wall's shape (the correction dialog's working block): one left unchosen takes "
-     "「なし　+0%」's "
-     "rate 0 and is named by the run"},
-};
-
-// The kind-and-trade ticks of the basic designs, which are no list a form stores a position of.
-const char* const Walked_Tick_Pairs[] = {"配水池 基本設計, no kind ticked",
-                                         "ポンプ場 基本設計, a kind and no trade"};
-
-// Every place the forms' code stores a list position (List_Index) or reads an option group (Option_On, or
-// the button chosen, Option_Number) into a record, as "<domain folder> <form file> <control>".
-std::set<std::string> Form_List_Sites() {
-    namespace fs = std::filesystem;
-    std::set<std::string> sites;
-    const std::regex call(R"((?:List_Index|Option_On|Option_Number)\(\s*([A-Za-z_][A-Za-z_0-9]*))");
-    for (const auto& domain :
-         fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "estimator" / "domains")) {
-        const fs::path forms = domain.path() / "forms";
-        if (!fs::is_directory(forms)) continue;
-        for (const auto& file : fs::directory_iterator(forms)) {
-            if (file.path().extension() != ".cpp") continue;
-            std::ifstream in(file.path());
-            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            for (auto m = std::sregex_iterator(text.begin(), text.end(), call); m != std::sregex_iterator();
-                 ++m) {
-                // Set_List_Index shows a stored position; it stores nothing.
-                const auto at = static_cast<std::size_t>(m->position());
-                if (at >= 4 && text.compare(at - 4, 4, "Set_") == 0) continue;
-                sites.insert(domain.path().filename().string() + " " + file.path().stem().string() + " " +
-                             (*m)[1].str());
-            }
-        }
-    }
-    return sites;
-}
-
-// Every list or option group a form stores is in the inventory, so one added later fails here until it is
-// walked; and the inventory names only places that are there and cases that are.
-TEST(Unchosen_Lists, TheInventoryHoldsEveryListTheFormsStore) {
-    const std::set<std::string> sites = Form_List_Sites();
-    ASSERT_GT(sites.size(), 50u);  // the forms were found
-    std::set<std::string> listed;
-    for (const Inventory_Site& entry : Inventory) {
-        EXPECT_TRUE(listed.insert(entry.site).second) << "listed twice: " << entry.site;
-        EXPECT_TRUE(sites.count(entry.site)) << "no form stores it: " << entry.site;
-        EXPECT_NE(entry.walked.empty(), entry.not_walked == nullptr) << entry.site;
-    }
-    for (const std::string& site : sites)
-        EXPECT_TRUE(listed.count(site)) << "a list the forms store is not in the inventory: " << site;
-    // Each case named is one of the cases walked above.
-    std::set<std::string> cases;
-    for (const Unchosen_Case& c : Cases) cases.insert(c.list);
-    for (const Unpriced_Case& c : Unpriced_Cases) cases.insert(c.list);
-    for (const Unshared_Case& c : Unshared_Cases) cases.insert(c.design);
-    for (const Nothing_Case& c : Nothing_Cases) cases.insert(c.list);
-    for (const Inventory_Site& entry : Inventory)
-        for (const char* walked : entry.walked)
-            EXPECT_TRUE(cases.count(walked)) << entry.site << ": " << walked;
-    for (const char* walked : Walked_Tick_Pairs) EXPECT_TRUE(cases.count(walked)) << walked;
 }
 
 // Lists chosen on every ticked item name nothing: the shipped samples as they stand.

@@ -80,7 +80,7 @@ class Recording_Engine : public valkaro::sekkei::Sekkei_Engine {
         k.correction_text = g.Correction_Text;
         k.text_49 = c.Text_49;
         k.value_50 = c.Value_50;
-        k.unchosen = c.Unchosen_Lists;
+        for (const valkaro::Unchosen_List_Note& u : c.Unchosen_Lists) k.unchosen.push_back(u.Text());
         calls.push_back(k);
         g.Engine_Args.Engine_Mode = 0;
         o.Design_Calc_Cut = 0;

@@ -290,6 +290,58 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
 }
 
+// 新規作成, 道路予備設計（Ａ） typed with its lists chosen and １）標準護岸詳細設計 ticked for 300 m with neither
+// 片岸 nor 両岸 chosen, in a project whose 委託先 is left unchosen (as a project file may hold it): 計算表示
+// names the banks with the table they took, which the program folder does not have, never as a table missing,
+// and the design overhead with the rate it took.
+TEST(ValkaroScreenshots, ARevetmentsBanksAndTheContractorLeftUnchosenAreToldAfterTheCalculation) {
+    Session s;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
+                  s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
+    ASSERT_FALSE(fs::exists(s.t.Path() / "Valkaro" / "roro17" / "SEKEE-01.bug"));
+    int started = 0;
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
+    s.w->Nav().Node_Click("ae2");
+    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
+    ASSERT_TRUE(road);
+    road->Check1(2)->setChecked(true);
+    road->Combo(0, 2)->setCurrentIndex(1);
+    road->Combo(0, 3)->setCurrentIndex(0);
+    QTest::keyClicks(road->Text(0, 2), "3");
+    s.w->Run_Menu_Item("data_se_kasen");
+    QWidget* river = s.w->Loaded_Form("Data_sekkei_kasen");
+    ASSERT_TRUE(river);
+    river->findChild<QCheckBox*>("Check1(0)")->click();
+    QTest::keyClicks(river->findChild<QLineEdit*>("Text1(0)"), "300");
+    for (const char* bank : {"Option1(0)", "Option2(0)"})
+        EXPECT_FALSE(river->findChild<QRadioButton*>(bank)->isChecked()) << bank;
+    Save(s.w.get(), "valkaro_unchosen_banks_form.png");
+    EXPECT_TRUE(valkaro::platform::Close_With_Frame(river));
+    QApplication::processEvents();
+    s.g->SEKI_JYOKEN_1.D2[1] = -1;
+    s.answers.messages.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    for (const QString& m : s.answers.messages)
+        EXPECT_FALSE(m.startsWith("次の歩掛ファイルが読めなかったため")) << m.toStdString();
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.contains("選択されていない一覧"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    const std::string table = (s.t.Path() / "Valkaro" / "roro17" / "SEKEE-01.bug").string();
+    EXPECT_TRUE(told->contains(QString::fromStdString(
+        "設計業務 河川構造物「護岸詳細設計 両岸」: １）標準護岸詳細設計の片岸・両岸が未選択のため「両岸」の歩掛 "
+        "SEKEE-01.bugで計算するところ、その歩掛が読めないため計上していません（" +
+        table + " がありません。）（入力画面「河川構造物設計」）")))
+        << told->toStdString();
+    EXPECT_TRUE(told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"
+                               "（入力画面「条件入力」）"))
+        << told->toStdString();
+    const QString text = *told;
+    Save_Box("valkaro_unchosen_banks_run.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
+}
+
 // 新規作成, 配水池 実施設計（基本設計） ticked for 2500 m3 of 配水池・調整池 and 土木 with no structure chosen, the
 // form left by its close box, the project saved and opened again: the form shows no structure chosen, and
 // 計算表示 says the reservoir was priced as ＲＣ, with the rates it took.

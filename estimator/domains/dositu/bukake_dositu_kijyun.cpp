@@ -9,6 +9,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"
@@ -32,8 +33,9 @@ std::filesystem::path Table_Path(Global_Block& g, const std::string& file) {
     std::int16_t& edition = g.Initial_Settings.Option(2);
     if (edition < 0) edition = 0;
     const double choice = g.DOSI_JYOKEN_2.D2[1];
-    const std::string suffix =
-        choice == 0 ? tables::Edition_Suffix(edition) : tables::Engine_Table_Suffix(choice, edition);
+    const std::string suffix = choice == 0
+                                   ? tables::Edition_Suffix(edition)
+                                   : calc::Table_Set_Suffix(g, choice, edition, "地質業務", "条件入力");
     return tables::Table_File_Path(common::Program_Folder(), suffix, file);
 }
 
@@ -603,7 +605,9 @@ double Dositu_Keihi_Rate(double s, bool foundation) {
 void Dositu_Keihi_Write(Global_Block& g) {
     Line_Block_Record& lb = g.Line_Block;
     const double s = g.Running_Totals.Soil_Total;
-    const double r = Dositu_Keihi_Rate(s, g.DOSI_JYOKEN_2.D2[2] == 1);
+    const double r =
+        calc::Contractor_Rate(g, g.DOSI_JYOKEN_2.D2[2], Dositu_Keihi_Rate(s, false),
+                              Dositu_Keihi_Rate(s, true), calc::Contractor::Consultant, "条件入力");
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, "直接・間接調査費", "直接・間接調査費", 1, "単", s, s, "");
     calc::Set_Line(g, 2, "諸経費", "諸経費", r * 100, "％", s, r * s, "");
@@ -632,7 +636,8 @@ void Dositu_Total_Write(Global_Block& g) {
     if (g.Domain_Totals.size() < 2) g.Domain_Totals.resize(11, 0.0);
     Line_Block_Record& lb = g.Line_Block;
     const double p = g.Domain_Totals[1];
-    const double r2 = g.DOSI_JYOKEN_2.D2[2] == 0 ? 1.2 : 1.0;
+    const double r2 =
+        calc::Contractor_Rate(g, g.DOSI_JYOKEN_2.D2[2], 1.2, 1.0, calc::Contractor::Foundation, "条件入力");
     const double r3 = g.DOSI_JYOKEN_2.D2[3];
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, "直接人件費", "直接人件費", 1, "単", p, p, "");

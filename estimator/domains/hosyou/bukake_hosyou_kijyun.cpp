@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
@@ -36,7 +37,8 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     std::int16_t& edition = g.Initial_Settings.Option(2);
     if (edition < 0) edition = 0;
     const auto path = tables::Table_File_Path(
-        common::Program_Folder(), tables::Engine_Table_Suffix(g.HOSYOU_JYOKEN.D2[5], edition),
+        common::Program_Folder(),
+        calc::Table_Set_Suffix(g, g.HOSYOU_JYOKEN.D2[5], edition, "補償調査業務", "条件入力"),
         g.Engine_Args.Table_File_Name);
     tables::Labour_Table_Buffer t;
     const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, t);
@@ -172,7 +174,10 @@ void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_r
 }
 
 void Hosyou_Total_Write(Global_Block& g) {
-    Expense_Overhead_Write(g, g.HOSYOU_JYOKEN.D2[1] == 0 ? 1.0 : 0.9, g.HOSYOU_JYOKEN.D2[2]);
+    Expense_Overhead_Write(
+        g,
+        calc::Contractor_Rate(g, g.HOSYOU_JYOKEN.D2[1], 1.0, 0.9, calc::Contractor::Foundation, "条件入力"),
+        g.HOSYOU_JYOKEN.D2[2]);
 }
 
 }  // namespace valkaro::hosyou

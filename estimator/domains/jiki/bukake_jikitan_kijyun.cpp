@@ -11,6 +11,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
 
@@ -34,8 +35,9 @@ std::string Text(double v) {
 std::filesystem::path Table_Path(Global_Block& g, const std::string& file) {
     std::int16_t& edition = g.Initial_Settings.Option(2);
     if (edition < 0) edition = 0;
-    return tables::Table_File_Path(common::Program_Folder(),
-                                   tables::Engine_Table_Suffix(g.JIKI_JYOKEN.D2[5], edition), file);
+    return tables::Table_File_Path(
+        common::Program_Folder(),
+        calc::Table_Set_Suffix(g, g.JIKI_JYOKEN.D2[5], edition, "磁気探査業務", "条件入力"), file);
 }
 
 // The names and codes the engines leave in the shared table image.

@@ -382,12 +382,16 @@ void Generator::Superstructure() {
             named.Domain_Name = "設計業務";
             named.Row_Name = Superstructure_Row_Name;
             named.Sheet_Title = title;
+            // A kind left unchosen is taken for the steel kind, whose tables it is read from.
+            std::vector<calc::Unchosen_List> unchosen;
+            if (CInt(v(16)) < 0)
+                unchosen.push_back({"種別", "「" + std::string(Superstructure_Kind_List[1]) + "」", true});
+            calc::Note_Unchosen_Lists(g_, f_.form, unchosen);
             const Length_Coefficients coefficients = f_.engine.Read_Length_Coefficients(g_, table);
+            named.Unchosen_Lists.clear();
             if (!coefficients.ok) continue;
             Entry e;
-            // A kind left unchosen is taken for the steel kind.
-            if (CInt(v(16)) < 0)
-                e.unchosen.push_back({"種別", "「" + std::string(Superstructure_Kind_List[1]) + "」"});
+            e.unchosen = std::move(unchosen);
             e.row_name = Superstructure_Row_Name;
             e.title = title;
             e.table = table;
@@ -525,8 +529,8 @@ bool Sekkei_Table_Engine::Buka_Calc(Global_Block& g) {
 Length_Coefficients Sekkei_Table_Engine::Read_Length_Coefficients(Global_Block& g,
                                                                   const std::string& table_file) {
     // The folder Sekkei_Buka_Calc reads from, by the design table set and the general edition.
-    const std::string suffix =
-        tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max<int>(g.Initial_Settings.Option(2), 0));
+    const std::string suffix = calc::Table_Set_Suffix(
+        g, g.SEKI_JYOKEN_1.D2[5], std::max<int>(g.Initial_Settings.Option(2), 0), "設計業務", "条件入力");
     const auto program = common::Program_Folder();
     Labour_Table_Buffer_Record t;
     const tables::Table_Read_Result read =

@@ -65,7 +65,9 @@ class Generator1 {
         f_.Price(e);
     }
     // A pile entry (of an overpass or the underground crossing): its own table, rank 1, no corrections.
-    void Pile(std::string_view row_name, std::string table, int type, double qty);
+    // A pile entry; `unchosen` the lists of its item left unchosen that it was priced by.
+    void Pile(std::string_view row_name, std::string table, int type, double qty,
+              std::vector<calc::Unchosen_List> unchosen = {});
 
     void Piers();
     void Erection();
@@ -82,12 +84,14 @@ class Generator1 {
     Global_Block& g_;
 };
 
-void Generator1::Pile(std::string_view row_name, std::string table, int type, double qty) {
+void Generator1::Pile(std::string_view row_name, std::string table, int type, double qty,
+                      std::vector<calc::Unchosen_List> unchosen) {
     if (type < 0 || type >= static_cast<int>(std::size(Pile_Titles))) {
         calc::Note_Unpriced_Entry(g_, std::string(row_name) + ": 杭の種類が選ばれていません");
         return;
     }
     Entry e;
+    e.unchosen = std::move(unchosen);
     e.row_name = row_name;
     e.title = Pile_Titles[static_cast<std::size_t>(type)];
     e.table = std::move(table);
@@ -171,15 +175,21 @@ void Generator1::Overpasses() {
             if (!(standard && list.Count() == 1)) list.Add(formula + "=", e.factor);
             e.own_formula = true;
         }
+        // A foundation that is neither (the form stores one or the other; a file may hold anything) asks for
+        // no pile entry, as "直接基礎" does.
+        if (v(7) != 0 && v(7) != 1) e.unchosen.push_back({"基礎タイプ", "「直接基礎」（杭なし）"});
         f_.Price(e);
         if (!On(v(7))) return;
         const bool abutment_tables = v(6) != 0;
+        // A labour type that is neither takes the abutments' pile tables, as "橋　台" does.
+        std::vector<calc::Unchosen_List> unchosen;
+        if (v(6) != 0 && v(6) != 1) unchosen.push_back({"歩掛タイプ", "「橋　台」の杭の歩掛", true});
         const int type = CInt(v(5));
         const double piles = v(4);
         if (piles == 0) return;
         double qty = piles;
         if (On(v(3))) qty = abutment_tables ? (v(2) + piles) * 0.7 + 0.3 : v(2) * 0.8 + piles + 0.2;
-        Pile(Overpass_Section.row_name, Pile_Table(abutment_tables, type), type, qty);
+        Pile(Overpass_Section.row_name, Pile_Table(abutment_tables, type), type, qty, std::move(unchosen));
     });
 }
 
@@ -522,9 +532,12 @@ void Generator1::River_Structures() {
             const bool one_bank = v(2) == 1;
             e.title = std::string("護岸詳細設計") + (one_bank ? " 片岸" : " 両岸");
             e.table = Revetment_Table(one_bank);
-            // Neither bank chosen (the form stores 0) prices both banks, as it always has, and is named.
+            // Neither bank chosen (the form stores 0) prices both banks, as it always has, and is named, also
+            // where that table is not there.
+            // The two items are alike but for their numbers, which tell their lists apart.
+            const std::string item = (k == 1 ? "１）" : "２）") + std::string("標準護岸詳細設計の");
             if (v(2) != 1 && v(2) != 2)
-                e.unchosen.push_back({"片岸・両岸", "「両岸」の歩掛 " + std::string(e.table)});
+                e.unchosen.push_back({item + "片岸・両岸", "「両岸」の歩掛 " + std::string(e.table), true});
             const double length = v(1);
             if (length > 0) {
                 e.factor = Hundredths(length * 0.0025 + 0.5, 0.5001);
@@ -544,7 +557,8 @@ void Generator1::River_Structures() {
                                                                           ? std::span(Station_Spacing_List)
                                                                           : std::span(Area_List);
                     static constexpr std::string_view names[] = {"地盤条件", "測点間隔", "地域区分"};
-                    e.unchosen.push_back({std::string(names[n - 3]), "「" + std::string(entries[0]) + "」"});
+                    e.unchosen.push_back(
+                        {item + std::string(names[n - 3]), "「" + std::string(entries[0]) + "」"});
                 }
                 if (!On(v(n))) continue;
                 e.factor *= rule.second;
@@ -564,7 +578,7 @@ void Generator1::River_Structures() {
             if (!flexible) e.title = "詳細設計 剛支持直接基礎 ";
             e.table = Sluice_Table(CInt(v(2)));
             // A type left unchosen is priced as the rigid type, from the table its position names.
-            if (CInt(v(2)) < 0) e.unchosen.push_back({"種類", "剛支持直接基礎の補正と歩掛 " + e.table});
+            if (CInt(v(2)) < 0) e.unchosen.push_back({"種類", "剛支持直接基礎の補正と歩掛 " + e.table, true});
             const double area = v(4);
             double a;
             if (flexible) {

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/domains/hosyou/bukake_hosyou_kijyun.h"
@@ -258,7 +259,9 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
 }
 
 void Sekou_Total_Write(Global_Block& g) {
-    hosyou::Expense_Overhead_Write(g, g.GENBA_JYOKEN.D2[1] == 0 ? 0.9 : 0.7, g.GENBA_JYOKEN.D2[2]);
+    hosyou::Expense_Overhead_Write(
+        g, calc::Contractor_Rate(g, g.GENBA_JYOKEN.D2[1], 0.9, 0.7, calc::Contractor::Foundation, "条件入力"),
+        g.GENBA_JYOKEN.D2[2]);
 }
 
 }  // namespace valkaro::sekou

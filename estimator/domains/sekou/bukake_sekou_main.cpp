@@ -127,8 +127,13 @@ void Generator::Light_Van() {
     g_.Calc_Item.Corr_Rates[15] = 0;
     // The engine prices the van's gasoline, running hours and standing days from the record as well.
     const double typed[] = {v[4], per, v[14], v[16], v[18]};
+    // A unit that is neither (the form keeps what the record holds when neither is chosen) counts months.
+    std::vector<calc::Unchosen_List> unchosen;
+    if (v[8] != 0 && v[8] != 1) unchosen.push_back({"日：月入力単位選択", "「月」"});
+    calc::Note_Unchosen_Lists(g_, Input_Form, unchosen);
     if (!calc::Entry_Quantity_Priced(g_, Input_Form, typed)) return;
     engine_.Van_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
     ++calc::Row_Number(g_);
 }
 

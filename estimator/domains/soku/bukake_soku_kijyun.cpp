@@ -15,6 +15,7 @@
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
@@ -403,8 +404,8 @@ bool Soku_Buka_Calc(Global_Block& g) {
     ci.Value_16 = q;
     const std::string& file = g.Engine_Args.Table_File_Name;  // nothing below changes Engine_Args
     const std::filesystem::path& program = common::Program_Folder();
-    const std::string suffix =
-        tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2));
+    const std::string suffix = calc::Table_Set_Suffix(g, common::Val(g.JYOKEN.Table_Set_Choice()),
+                                                      g.Initial_Settings.Option(2), "測量業務", "条件入力");
     const int variant = g.Engine_Args.Engine_Mode;
     // Variants 2 and 5 change crews of their own copy; every other item prices from the run's table.
     const bool own_copy = variant == 2 || variant == 5;

@@ -231,6 +231,12 @@ void Generator::Kijyun() {
         if (!per_row) {
             std::vector<calc::Unchosen_List> unchosen;
             table_of(1, unchosen);
+            // The rows priced with the first take its table: a felling of theirs left unchosen took that.
+            for (int row = 2; row <= 3; ++row)
+                if (points[row] > 0 && Unlisted(fell[row], 2))
+                    unchosen.push_back({Row_List("伐採", row),
+                                        "「" + std::string(CInt(fell[1]) == 0 ? "伐採あり" : "伐採なし") +
+                                            "」の歩掛（1行目）"});
             rows_unchosen(unchosen);
             rho = weighted(true);
             Price({row_name,
@@ -271,8 +277,12 @@ void Generator::Kijyun() {
         std::vector<calc::Unchosen_List> unchosen;
         if (grade <= 2) {
             if (calc::Quantity_Given(count) && kind <= 3) marker = &markers[kind >= 0 ? kind : 3];
-            // A kind left unchosen with a count takes the roof-top marker.
-            if (marker != nullptr && kind < 0) unchosen.push_back({"基準点設置", "「屋上埋設」の歩掛"});
+            // A kind left unchosen with a count takes the roof-top marker, of its grade's list.
+            if (marker != nullptr && kind < 0)
+                unchosen.push_back(
+                    {"基準点設置（" + std::string(Control_Point_Grades[static_cast<std::size_t>(grade - 1)]) +
+                         "）",
+                     "「屋上埋設」の歩掛"});
         } else if (kind >= 0 && kind <= 3) {
             marker = &markers[static_cast<std::size_t>(kind + 1)];
             qty = count > 0 ? count : 0;

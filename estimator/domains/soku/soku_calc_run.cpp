@@ -43,6 +43,10 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     }
     g.Result_Output = kept;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    // An item whose table a list left unchosen chose and that is not there gives no days either: the travel
+    // stops at it as at a table missing, named by its list.
+    const auto& unread = g.Calc_Run_Notes.Unchosen_Unread;
+    result.missing_tables.insert(result.missing_tables.end(), unread.begin(), unread.end());
     // A class the master does not hold priced the days of the items at 0, or would leave the travel of its
     // crew without a day rate: the travel is not computed, on a project whose items price none of the
     // travel's classes as on any other.

@@ -20,7 +20,9 @@ struct Soku_Calc_Run_Result {
     // computes and stores nothing from them.
     std::vector<std::string> price_damage;
     // Labour tables an engine could not read, each named with why (Calc_Run_Notes.Missing_Tables, as the
-    // calculation lists them): the days of their items are not counted, and the form computes nothing.
+    // calculation lists them), and the items whose table a list left unchosen chose and could not be read,
+    // named by the list (Calc_Run_Notes.Unchosen_Unread): the days of their items are not counted, and the
+    // form computes nothing.
     std::vector<std::string> missing_tables;
 };
 
