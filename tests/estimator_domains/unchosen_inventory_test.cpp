@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
+#include "common/cp932_file.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_run.h"
