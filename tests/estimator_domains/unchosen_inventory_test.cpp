@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <filesystem>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -304,10 +305,23 @@ struct Stored_List {
     std::vector<double> chosen;
 };
 
+// Whether a value is a figure a window works out from the choice and its boxes (an amount in yen, a
+// formula written out), which no list stores: a list stores a position, a code or an entry's text.
+bool Worked_Figure(const std::string& value) {
+    if (value.find_first_of("=×") != std::string::npos) return true;
+    std::size_t digits = 0;
+    for (const char c : value) {
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c != ' ' && c != '-' && c != '.') return false;
+    }
+    return digits > 0 && std::abs(common::Val(value)) > 1000;
+}
+
 // The elements that take the list's choice, from the records after each try: those whose value differs
 // for each entry chosen (so not an amount a choice clears), and for nothing chosen too. An option group
 // whose "nothing chosen" stores what one of its buttons does (or keeps what the record held) is left
-// unchosen as a project file may hold it: -1.
+// unchosen as a project file may hold it: -1. A figure the window works out from the choice is no store of
+// the list's, however it follows the choice.
 void Note_Stored(const std::string& window, const List_Control& l,
                  const std::vector<std::vector<std::string>>& tries, std::vector<Stored_List>& stored) {
     const std::vector<Element>& elements = Elements();
@@ -316,6 +330,7 @@ void Note_Stored(const std::string& window, const List_Control& l,
         std::set<std::string> chosen;
         for (std::size_t t = first_choice; t < tries.size(); ++t) chosen.insert(tries[t][i]);
         if (chosen.size() != tries.size() - first_choice) continue;
+        if (std::any_of(tries.begin(), tries.end(), [&](const auto& t) { return Worked_Figure(t[i]); })) continue;
         const bool none_apart = !chosen.count(tries[0][i]);
         if (!l.options && !none_apart) continue;
         if (l.options && tries.size() == 2 && !none_apart) continue;  // a single button changes nothing
@@ -488,14 +503,21 @@ const Answer_Of_Its_Own Answers_Of_Their_Own[] = {
      "the landslide gauges' arrangement, whose value also multiplies their material: the shipped soil sample "
      "holds 0.5, neither 1 nor 2, which the form keeps when neither is chosen and the material takes as its "
      "factor; left at 0 it prices none of it and is named (a case of unchosen_lists_test)"},
+    {"DOSI_RYOHI.F4(*)",
+     "the soil travel form's crews, amounts and nights, which it works out from 通勤 or 滞在 (I1(1)) and the "
+     "figures typed, as it works them out whenever one changes: figures that follow the choice, not a list"},
     {"GENBA.D1(4)",
      "the light van's days or months, which its unit's option takes from one box or the other: a quantity, "
      "named as one when it cannot be priced"},
 };
 
+// An element named as it stands, or every element of an array ("NAME(*)").
 const Answer_Of_Its_Own* Answer_Of(const std::string& element) {
-    for (const Answer_Of_Its_Own& a : Answers_Of_Their_Own)
-        if (element == a.element) return &a;
+    for (const Answer_Of_Its_Own& a : Answers_Of_Their_Own) {
+        const std::string_view name = a.element;
+        if (element == name) return &a;
+        if (name.ends_with("(*)") && element.starts_with(name.substr(0, name.size() - 2))) return &a;
+    }
     return nullptr;
 }
 
@@ -576,7 +598,10 @@ TEST(Every_List, TheAnswersOfTheirOwnAreListsTheFormsStore) {
         for (const Stored_List& s : Open_Ticked(form, Program_Copy(sample), sample, true).stored)
             stored.insert(s.element.name);
     }
-    for (const Answer_Of_Its_Own& a : Answers_Of_Their_Own) EXPECT_TRUE(stored.count(a.element)) << a.element;
+    for (const Answer_Of_Its_Own& a : Answers_Of_Their_Own)
+        EXPECT_TRUE(std::any_of(stored.begin(), stored.end(),
+                                [&](const std::string& name) { return Answer_Of(name) == &a; }))
+            << a.element;
 }
 
 // The conditions forms' lists, whatever code stores them: the design and agricultural design forms through
