@@ -165,37 +165,37 @@ struct Row {
     Cell open, open_toolbar, calculate, show_earlier, edit_open;
 };
 
+// clang-format off
 // The table of cases: a row for each standing of the result (Standing_Of) and each state of the open
 // project's copy (its own: the copy it was saved with; not its: one it does not take; none), a column for
-// each command.
+// each command: 開く by the menu, 開く by the toolbar, 計算表示, 計算表示 > いいえ, Ｅｄｉｔで開く.
 //
-//  standing       copy      開く             開く (toolbar)  計算表示          計算表示 > いいえ
-//  Ｅｄｉｔで開く None           its own   copy back        leave           go on             copy back go on
-//  None           not its   leave, tell      leave           go on             leave, tell        go on
-//  None           none      leave            leave           go on             leave, tell        go on
-//  Own_Saved      (its own) take back        take back       go on             hand on            go on
-//  Own_As_Left    its own   ask: keep own    take back       go on             hand on            save first
-//  Own_As_Left    not its   take back, tell  take back       go on             hand on            save first
-//  Own_As_Left    none      take back        take back       go on             hand on            save first
-//  Own_Edited     its own   ask: keep own    take back       ask: over own     hand on            save first
-//  Own_Edited     not its   take back, tell  take back       ask: over own     hand on            save first
-//  Own_Edited     none      take back        take back       ask: over own     hand on            save first
-//  Lose_Nothing   its own   copy back        leave           go on             copy back          go on
-//  Lose_Nothing   not its   leave, tell      leave           go on             leave, tell        go on
-//  Lose_Nothing   none      leave            leave           go on             leave, tell        go on
-//  Saved_Nowhere  its own   ask: keep other  leave           ask: keep other   ask: keep other    ask: keep
-//  other Saved_Nowhere  not its   leave, tell      leave           ask: keep other   leave, tell        ask:
-//  keep other Saved_Nowhere  none      leave            leave           ask: keep other   leave, tell ask:
-//  keep other
+//  standing       copy      menu 開く        toolbar 開く  計算表示         いいえ           Ｅｄｉｔで開く
+//  None           its own   copy back        leave         go on            copy back        go on
+//  None           not its   leave, tell      leave         go on            leave, tell      go on
+//  None           none      leave            leave         go on            leave, tell      go on
+//  Own_Saved      (its own) take back        take back     go on            hand on          go on
+//  Own_As_Left    its own   ask: keep own    take back     go on            hand on          save first
+//  Own_As_Left    not its   take back, tell  take back     go on            hand on          save first
+//  Own_As_Left    none      take back        take back     go on            hand on          save first
+//  Own_Edited     its own   ask: keep own    take back     ask: over own    hand on          save first
+//  Own_Edited     not its   take back, tell  take back     ask: over own    hand on          save first
+//  Own_Edited     none      take back        take back     ask: over own    hand on          save first
+//  Lose_Nothing   its own   copy back        leave         go on            copy back        go on
+//  Lose_Nothing   not its   leave, tell      leave         go on            leave, tell      go on
+//  Lose_Nothing   none      leave            leave         go on            leave, tell      go on
+//  Saved_Nowhere  its own   ask: keep other  leave         ask: keep other  ask: keep other  ask: keep other
+//  Saved_Nowhere  not its   leave, tell      leave         ask: keep other  leave, tell      ask: keep other
+//  Saved_Nowhere  none      leave            leave         ask: keep other  leave, tell      ask: keep other
 //
-// ask: keep own    the own result as it came to be (as left, edited, or edited after Ｅｄｉｔで開く of its
-// copy):
-//                  はい (Return) takes it back, いいえ puts the copy back.
+// ask: keep own    the own result as it came to be (as left, edited, or edited after Ｅｄｉｔで開く of
+//                  its copy): はい (Return) takes it back, いいえ puts the copy back.
 // ask: keep other  whose it is, as far as the stamp tells: はい (Return) leaves it and the command puts
 //                  nothing over it; いいえ puts the copy back (開く, いいえ) or goes on.
 // ask: over own    いいえ (Return) hands the own adjustment on as it stands; はい calculates over it.
 // A result held by no copy is only the project's own where it plausibly is: a result the stamp does not
 // tell of, or whose heading is not the stamped one, is nobody's known, and asked about.
+// clang-format on
 constexpr std::array Rows = {
     // clang-format off
     Row{Standing::None,          Copy_State::Its_Own, Cell::Copy_Back,      Cell::Leave,     Cell::Go_On,       Cell::Copy_Back,   Cell::Go_On},
