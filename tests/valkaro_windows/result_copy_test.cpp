@@ -224,6 +224,11 @@ struct Valkaro_And_Editor {
         answers.files.push_back(QString::fromStdString(file.string()));
         return w->File_new_save();
     }
+    // The toolbar's 開く of `file`, with the statement type given.
+    void Open_By_Toolbar(Statement type, const fs::path& file) {
+        Open_File(file, true);
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+    }
     // ﾌｧｲﾙ→開く of `file`, or the toolbar's 開く.
     void Open_File(const fs::path& file, bool toolbar = false) {
         answers.files.push_back(QString::fromStdString(file.string()));
@@ -265,6 +270,12 @@ struct Valkaro_And_Editor {
         return notices;
     }
 };
+
+// A case's name: the statement type and how the project is opened.
+std::string Case_Name(Statement type, bool toolbar) {
+    return std::string(type == Statement::Detail ? "detail" : "summary") +
+           (toolbar ? ", by the toolbar" : ", by the menu");
+}
 
 // The question before an adjustment nimboEdit saved in the data folder's result, and saved nowhere, goes:
 // whose it is (`whose`, with the job name its heading holds), what replaces it (`replaced_by`), what is not
@@ -2063,8 +2074,7 @@ TEST(ResultStamp, AResultNoStampTellsOfIsAskedAboutAsWhatCannotBeTold) {
 TEST(ResultStamp, AProjectFileThisVersionDidNotWriteKeepsItsAdjustment) {
     for (const Statement type : {Statement::Detail, Statement::Summary})
         for (const bool toolbar : {false, true}) {
-            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
-                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            SCOPED_TRACE(Case_Name(type, toolbar));
             Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
             const fs::path own = v.data / "own", p = own / "P.ork", p_copy = own / "P.dat";
             fs::create_directories(own);
@@ -2082,8 +2092,7 @@ TEST(ResultStamp, AProjectFileThisVersionDidNotWriteKeepsItsAdjustment) {
             v.Start();
 
             if (toolbar) {
-                v.Open_File(p, true);
-                v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+                v.Open_By_Toolbar(type, p);
             } else {
                 ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
             }
@@ -2199,8 +2208,7 @@ TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
 TEST(ResultStamp, AStampThatDoesNotMatchTheResultClaimsNothing) {
     for (const Statement type : {Statement::Summary, Statement::Detail})
         for (const bool toolbar : {false, true}) {
-            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
-                         (toolbar ? ", by the toolbar" : ", by the menu"));
+            SCOPED_TRACE(Case_Name(type, toolbar));
             Valkaro_And_Editor v(NIMBO_EDIT);
             const fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
             const fs::path stamp = valkaro::result_owner::Result_Stamp_File(v.result);
