@@ -76,6 +76,26 @@ std::optional<fs::path> Find_Copy(const Open_Project& project) {
     return copy;
 }
 
+std::optional<std::string_view> Why_Not_Its_Copy(const Open_Project& project, const Result_Content& content) {
+    // A copy beside a project file is its result only when it was saved with it: a project saved where
+    // another's file stood, or put there by hand, leaves the other's copy beside it. A file of an earlier
+    // version notes no copy: its copy is taken as it always was, unless it is plainly another project's
+    // result (another project's file put at its name).
+    switch (project.note.kind) {
+        case Result_Copy_Note::Kind::No_Copy:
+            return "は計算結果のコピーなしで保存されています";
+        case Result_Copy_Note::Kind::Copy:
+            if (project.note != Copy_Note_For(content.Bytes()))
+                return "を保存したときの計算結果のコピーとは内容が異なります";
+            return std::nullopt;
+        case Result_Copy_Note::Kind::Unnoted:
+            if (Plainly_Not_Of(content.Heading(), project.heading))
+                return "とは業務名も、計算した業務の種類も異なる計算結果です";
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 Copy_Read Read_Copy(const Open_Project& project, const fs::path& copy, const fs::path& program_folder) {
     Copy_Read read;
     read.path = copy;
@@ -122,29 +142,9 @@ Copy_Read Read_Copy(const Open_Project& project, const fs::path& copy, const fs:
         return read;
     }
     read.content.emplace(std::move(bytes.text), program_folder);
-    // A copy beside a project file is its result only when it was saved with it: a project saved where
-    // another's file stood, or put there by hand, leaves the other's copy beside it. A file of an earlier
-    // version notes no copy: its copy is taken as it always was, unless it is plainly another project's
-    // result (another project's file put at its name).
-    switch (project.note.kind) {
-        case Result_Copy_Note::Kind::No_Copy:
-            read.message =
-                Not_Saved_Copy_Message(copy, project.file, "は計算結果のコピーなしで保存されています");
-            return read;
-        case Result_Copy_Note::Kind::Copy:
-            if (project.note != Copy_Note_For(read.content->Bytes())) {
-                read.message = Not_Saved_Copy_Message(copy, project.file,
-                                                      "を保存したときの計算結果のコピーとは内容が異なります");
-                return read;
-            }
-            break;
-        case Result_Copy_Note::Kind::Unnoted:
-            if (Plainly_Not_Of(read.content->Heading(), project.heading)) {
-                read.message = Not_Saved_Copy_Message(copy, project.file,
-                                                      "とは業務名も、計算した業務の種類も異なる計算結果です");
-                return read;
-            }
-            break;
+    if (const std::optional<std::string_view> why = Why_Not_Its_Copy(project, *read.content)) {
+        read.message = Not_Saved_Copy_Message(copy, project.file, *why);
+        return read;
     }
     read.state = Copy_Read::State::Its_Own;
     return read;

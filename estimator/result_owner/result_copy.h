@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "estimator/result_owner/open_project.h"
 #include "estimator/result_owner/result_content.h"
@@ -26,6 +27,11 @@ std::filesystem::path Copy_Path(const Open_Project& project);
 // That copy, found without regard to letter case; nothing when there is none, when its name is no more than
 // ".dat" (a project without a job name has none), or when the project file's own name would be it.
 std::optional<std::filesystem::path> Find_Copy(const Open_Project& project);
+
+// Why a copy holding `content` is not the one the project's file notes, as the words that follow
+// 「業務データ」 (saved without a copy, with another copy, or, for a file of an earlier version that notes
+// none, plainly of other entries); nothing where it is.
+std::optional<std::string_view> Why_Not_Its_Copy(const Open_Project& project, const Result_Content& content);
 
 // A project's copy as a command would take it.
 struct Copy_Read {

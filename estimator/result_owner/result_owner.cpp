@@ -337,20 +337,6 @@ bool Is_Own(Standing standing) {
 
 namespace {
 
-// Whether a copy holding `content` is the one the project's file notes (one of an earlier version, that
-// notes none, unless it is plainly of other entries).
-bool Is_Its_Copy(const Open_Project& p, const Result_Content& content) {
-    switch (p.note.kind) {
-        case Result_Copy_Note::Kind::Unnoted:
-            return !Plainly_Not_Of(content.Heading(), p.heading);
-        case Result_Copy_Note::Kind::No_Copy:
-            return false;
-        case Result_Copy_Note::Kind::Copy:
-            return p.note == Copy_Note_For(content.Bytes());
-    }
-    return false;
-}
-
 // A name beside `copy` for a copy set aside, which no project's result copy has until a project is given it:
 // "<name>（以前の計算結果）.dat", then with 2, 3 ... where that is taken.
 fs::path Set_Aside_Name(const fs::path& copy, int n) {
@@ -399,7 +385,7 @@ Copy_Plan Plan_Copy(const Facts& f, const fs::path& project_file, bool own_proje
     const common::Read_Result beside = common::Read_File_Bytes(*found);
     if (own_project_file && beside.ok) {
         const Result_Content content(beside.text, f.program_folder);
-        if (Is_Its_Copy(f.project, content)) {
+        if (!Why_Not_Its_Copy(f.project, content)) {
             plan.action = Copy_Plan::Action::Keep;
             plan.note = f.project.note.kind == Result_Copy_Note::Kind::Unnoted ? Copy_Note_For(beside.text)
                                                                                : f.project.note;
