@@ -1,17 +1,12 @@
 // The calculation, output and open-result commands and the hand-off.
 #include "estimator/calc/calc_commands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/cp932_file.h"
 #include "common/file_replace.h"
 #include "common/file_version.h"
 #include "common/paths.h"
 #include "common/regular_file.h"
 #include "common/seq_file.h"
-#include "common/user_names.h"
 #include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/project/project_file.h"

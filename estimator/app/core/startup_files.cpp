@@ -1,21 +1,12 @@
 #include "estimator/app/core/startup_files.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
 
 #include "common/cp932_file.h"
 #include "common/file_replace.h"
 #include "common/paths.h"
-#include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "common/settings_file.h"
-#include "estimator/project/project_file.h"
 
 namespace valkaro::app {
 
