@@ -34,6 +34,7 @@
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/number_box.h"
 #include "support/earlier_project_file.h"
+#include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
 #include "valkaro_session.h"
 
@@ -223,9 +224,19 @@ std::vector<Dialog> Calculators_And_Dialogs() {
     return dialogs;
 }
 
-// An entry the estimator has not confirmed: 計算 in a calculator, else the first box of a dialog turned over.
+// An entry the estimator has not confirmed: in a calculator a figure typed key by key into its first box
+// (full-width, as the input method gives it) and left with Tab, which works its amounts and total out anew,
+// then 計算; else the first box of a dialog turned over.
 void Unconfirmed_Entry(QWidget* dialog) {
     if (QPushButton* compute = Button(dialog, "Command1"); compute && compute->text() == "計　　算") {
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+            if (box->isReadOnly() || !box->isEnabled() || !valkaro::platform::Takes_Numbers(box)) continue;
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            test_support::Type_By_Input_Method(box, "３");
+            QTest::keyClick(box, Qt::Key_Tab);
+            break;
+        }
         compute->click();
         return;
     }
