@@ -290,6 +290,19 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
 }
 
+// A new project from 新規作成 with one road of the design ticked, its lists chosen and its length typed key
+// by key, the road form left open; the programs a run hands its result on to counted in `started`.
+void New_Design_Project_With_A_Road(Session& s, int& started) {
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
+    s.w->Nav().Node_Click("ae2");
+    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
+    ASSERT_TRUE(road);
+    road->Check1(2)->setChecked(true);
+    road->Combo(0, 2)->setCurrentIndex(1);
+    road->Combo(0, 3)->setCurrentIndex(0);
+    QTest::keyClicks(road->Text(0, 2), "3");
+}
+
 // 新規作成, 道路予備設計（Ａ） typed with its lists chosen and １）標準護岸詳細設計 ticked for 300 m with neither
 // 片岸 nor 両岸 chosen, in a project whose 委託先 is left unchosen (as a project file may hold it): 計算表示
 // names the banks with the table they took, which the program folder does not have, never as a table missing,
@@ -300,14 +313,7 @@ TEST(ValkaroScreenshots, ARevetmentsBanksAndTheContractorLeftUnchosenAreToldAfte
                   s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
     ASSERT_FALSE(fs::exists(s.t.Path() / "Valkaro" / "roro17" / "SEKEE-01.bug"));
     int started = 0;
-    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
-    s.w->Nav().Node_Click("ae2");
-    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
-    ASSERT_TRUE(road);
-    road->Check1(2)->setChecked(true);
-    road->Combo(0, 2)->setCurrentIndex(1);
-    road->Combo(0, 3)->setCurrentIndex(0);
-    QTest::keyClicks(road->Text(0, 2), "3");
+    ASSERT_NO_FATAL_FAILURE(New_Design_Project_With_A_Road(s, started));
     s.w->Run_Menu_Item("data_se_kasen");
     QWidget* river = s.w->Loaded_Form("Data_sekkei_kasen");
     ASSERT_TRUE(river);
@@ -392,16 +398,9 @@ TEST(ValkaroScreenshots, AReservoirWithNoStructureChosenIsKeptSoAndToldAfterTheC
 TEST(ValkaroScreenshots, WhatADesignRunLeftOutIsToldOnceByItem) {
     Session s;
     ASSERT_FALSE(fs::exists(s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug"));
-    int started = 0;
-    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
     // Each form opened from its node of the tree, which stores the form open before it.
-    s.w->Nav().Node_Click("ae2");
-    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
-    ASSERT_TRUE(road);
-    road->Check1(2)->setChecked(true);
-    road->Combo(0, 2)->setCurrentIndex(1);
-    road->Combo(0, 3)->setCurrentIndex(0);
-    road->Text(0, 2)->setText("3");
+    int started = 0;
+    ASSERT_NO_FATAL_FAILURE(New_Design_Project_With_A_Road(s, started));
     s.w->Nav().Node_Click("ae71");
     QWidget* bridge = s.w->Loaded_Form("DAta_sekkei_kyodai");
     ASSERT_TRUE(bridge);
