@@ -244,6 +244,17 @@ void Unconfirmed_Entry(QWidget* dialog) {
     if (auto* box = dialog->findChild<QLineEdit*>()) box->setText(box->text() + "1");
 }
 
+// The dialog opened on its sample from its form shown: `shown`.
+void Open_On_Its_Sample(Session& s, const Dialog& dialog, QPointer<QWidget>& shown) {
+    s.Open_Sample(dialog.project);
+    s.w->Show_Form(dialog.form);
+    Settle();
+    ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
+    shown = dialog.open(*s.w);
+    ASSERT_TRUE(shown);
+    Settle();
+}
+
 // Where the form that opened a dialog went while the dialog stood open, and how the dialog was closed.
 enum class Form_Went { Nowhere, Left, Saved };
 enum class Dialog_Close { Cancel, Close_Box, Ok };
@@ -255,13 +266,8 @@ enum class Dialog_Close { Cancel, Close_Box, Ok };
 void Saved_After(const Dialog& dialog, Form_Went went, Dialog_Close close,
                  std::optional<std::string>& saved) {
     Session s;
-    s.Open_Sample(dialog.project);
-    s.w->Show_Form(dialog.form);
-    Settle();
-    ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
-    QPointer<QWidget> shown = dialog.open(*s.w);
-    ASSERT_TRUE(shown);
-    Settle();
+    QPointer<QWidget> shown;
+    ASSERT_NO_FATAL_FAILURE(Open_On_Its_Sample(s, dialog, shown));
     if (went != Form_Went::Nowhere && shown->isModal()) return;
     Unconfirmed_Entry(shown);
     Settle();
@@ -325,13 +331,8 @@ TEST(CalculatorCancel, ACorrectionDialogsOkWithNothingTypedChangesNothing) {
         std::string after_ok;
         {
             Session s;
-            s.Open_Sample(dialog.project);
-            s.w->Show_Form(dialog.form);
-            Settle();
-            ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
-            QPointer<QWidget> shown = dialog.open(*s.w);
-            ASSERT_TRUE(shown);
-            Settle();
+            QPointer<QWidget> shown;
+            ASSERT_NO_FATAL_FAILURE(Open_On_Its_Sample(s, dialog, shown));
             Button(shown, dialog.ok)->click();
             Settle();
             EXPECT_FALSE(shown && shown->isVisible()) << "still open";
