@@ -18,6 +18,7 @@
 #include "estimator/project/project_file.h"
 #include "platform/desktop/area_window.h"
 #include "support/program_folder_calc.h"
+#include "leaving_forms.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -25,7 +26,6 @@ using valkaro::app::Data_Form_Factories;
 
 namespace {
 
-enum class Leave { Own_Next, Own_End, Main_Next, Main_End, Close_Box };
 constexpr Leave Every_Leave[] = {Leave::Own_Next, Leave::Own_End, Leave::Main_Next, Leave::Main_End,
                                  Leave::Close_Box};
 
@@ -109,39 +109,6 @@ std::string Changes(const std::string& before, const std::string& after, const s
                "\"\n";
     }
     return out;
-}
-
-// The form's own button of `caption`, where it shows one.
-QPushButton* Own_Button(valkaro::app::Data_Entry_Form* form, const char* caption) {
-    for (int i = 0; i < form->Command1_Count(); ++i)
-        if (form->Command1(i)->text() == QString::fromUtf8(caption) && form->Command1(i)->isVisibleTo(form))
-            return form->Command1(i);
-    return nullptr;
-}
-
-// Leaves the form as `how` says; false where the form has no such way.
-bool Leave_Form(Session& s, valkaro::app::Data_Entry_Form* form, Leave how) {
-    switch (how) {
-        case Leave::Own_Next:
-        case Leave::Own_End: {
-            QPushButton* button = Own_Button(form, how == Leave::Own_Next ? "次　へ" : "終　了");
-            if (!button && how == Leave::Own_Next) button = Own_Button(form, "次へ");
-            if (!button) return false;
-            QTest::mouseClick(button, Qt::LeftButton);
-            break;
-        }
-        case Leave::Main_Next:
-            s.w->Run_Toolbar("次へ");
-            break;
-        case Leave::Main_End:
-            s.w->Run_Toolbar("終了");
-            break;
-        case Leave::Close_Box:
-            EXPECT_TRUE(valkaro::platform::Close_With_Frame(form));
-            break;
-    }
-    Settle();
-    return true;
 }
 
 // Every form still open (the one a 次へ showed, one the main window's 終了 does not know) closed by its box.

@@ -16,14 +16,12 @@
 
 #include "estimator/app/data_entry_form.h"
 #include "platform/desktop/area_window.h"
+#include "leaving_forms.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
 
 namespace {
-
-// How the estimator leaves the form.
-enum class Leave { Own_Next, Own_End, Main_Next, Main_End, Close_Box };
 
 struct Unchosen_Group {
     const char* name;  // the form and the group, as a failure names it
@@ -131,34 +129,6 @@ void PrintTo(const Unchosen_Group& c, std::ostream* os) {
     *os << c.name;
 }
 
-QPushButton* Own_Button(valkaro::app::Data_Entry_Form* form, const char* caption) {
-    for (int i = 0; i < form->Command1_Count(); ++i)
-        if (form->Command1(i)->text() == QString::fromUtf8(caption)) return form->Command1(i);
-    return nullptr;
-}
-
-void Leave_Form(Session& s, valkaro::app::Data_Entry_Form* form, Leave how) {
-    switch (how) {
-        case Leave::Own_Next:
-        case Leave::Own_End: {
-            QPushButton* button = Own_Button(form, how == Leave::Own_Next ? "次　へ" : "終　了");
-            ASSERT_TRUE(button);
-            QTest::mouseClick(button, Qt::LeftButton);
-            break;
-        }
-        case Leave::Main_Next:
-            s.w->Run_Toolbar("次へ");
-            break;
-        case Leave::Main_End:
-            s.w->Run_Toolbar("終了");
-            break;
-        case Leave::Close_Box:
-            EXPECT_TRUE(valkaro::platform::Close_With_Frame(form));
-            break;
-    }
-    QApplication::processEvents();
-}
-
 // The group's buttons on `form`, each found.
 std::vector<QRadioButton*> Buttons(QWidget* form, const Unchosen_Group& c) {
     std::vector<QRadioButton*> out;
@@ -210,7 +180,7 @@ TEST_P(Every_Group_Left_Unchosen, IsKeptAsNoneChosenThroughASaveAndAnOpen) {
     std::vector<QRadioButton*> buttons = Buttons(form, c);
     ASSERT_EQ(buttons.size(), c.options.size());
     EXPECT_EQ(Chosen_Count(buttons), 0) << "a new project shows a choice nobody made";
-    ASSERT_NO_FATAL_FAILURE(Leave_Form(s, form, c.leave));
+    ASSERT_TRUE(Leave_Form(s, form, c.leave));
     EXPECT_EQ(c.stored(*s.g), 0) << "stored as a choice";
 
     const fs::path file = s.t.Path() / "left.ork";
@@ -232,7 +202,7 @@ TEST_P(Every_Group_Left_Unchosen, IsKeptAsNoneChosenThroughASaveAndAnOpen) {
     // A choice made now is stored as made, its number counted from 1.
     QTest::mouseClick(buttons.back(), Qt::LeftButton, {}, QPoint(4, buttons.back()->height() / 2));
     ASSERT_TRUE(buttons.back()->isChecked());
-    ASSERT_NO_FATAL_FAILURE(Leave_Form(s, form, c.leave));
+    ASSERT_TRUE(Leave_Form(s, form, c.leave));
     EXPECT_EQ(c.stored(*s.g), static_cast<double>(c.options.size()));
 }
 
