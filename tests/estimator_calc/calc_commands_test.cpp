@@ -753,10 +753,15 @@ TEST(Calc_Process_Test, ARunThatCannotWriteShowsNoOtherUsersResult) {
     ::chmod(folder.c_str(), 0755);
     test_support::Copy_Built_Program_Folder(folder);
     ::chmod((folder / "data").c_str(), 0755);
+    // The program is run from the shared folder, as its users run it, not from the build's, which the
+    // other user need not reach.
+    const fs::path program =
+        test_support::Install_Program(CALC_COMMAND_PROGRAM, folder / fs::path(CALC_COMMAND_PROGRAM).filename());
+    if (!test_support::Other_User_Reaches(program))
+        GTEST_SKIP() << "the user nobody cannot reach " << program << ": a folder above it lets nobody through";
     const fs::path result = folder / "data" / "orsen_calc.dat";
     const auto command = [&](const char* project) {
-        return std::vector<std::string>{CALC_COMMAND_PROGRAM, folder.string(),
-                                        (folder / "data" / project).string()};
+        return std::vector<std::string>{program.string(), folder.string(), (folder / "data" / project).string()};
     };
     const test_support::Run_Ended soil =
         test_support::Run_Until(command("サンプル地質.ork"), std::chrono::minutes(2));
@@ -791,11 +796,7 @@ struct Handed_Programs {
         fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "POut.ini", folder / "POut.ini");
     }
     fs::path Install(const fs::path& built) const {
-        const fs::path at = folder / built.filename();
-        std::error_code ec;
-        fs::create_hard_link(built, at, ec);
-        if (ec) fs::copy_file(built, at);
-        return at;
+        return test_support::Install_Program(built, folder / built.filename());
     }
     std::unique_ptr<test_support::Running_Program> Start(const fs::path& program,
                                                          const std::string& entry) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 #include "common/paths.h"
 
@@ -17,6 +18,16 @@ inline void Copy_Built_Program_Folder(const std::filesystem::path& folder) {
     fs::copy(program / "roro17", folder / "roro17", fs::copy_options::recursive);
     fs::copy_file(program / "brevak.org", folder / "brevak.org");
     common::Set_Program_Folder(folder);
+}
+
+// Puts the built program `built` at `at` (a link to it where the file system allows, else a copy) and
+// returns `at`.
+inline std::filesystem::path Install_Program(const std::filesystem::path& built,
+                                             const std::filesystem::path& at) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(built, at, ec);
+    if (ec) std::filesystem::copy_file(built, at);
+    return at;
 }
 
 }  // namespace test_support

@@ -58,6 +58,12 @@ inline int In_Other_Process(const std::function<int()>& body) {
     return In_Child(body, false);
 }
 
+// Whether the user nobody may go into `path` (a folder) or run it (a program): every folder above it must let
+// that user through, which a checkout or a temporary folder below a home folder of mode 700 does not.
+inline bool Other_User_Reaches(const std::filesystem::path& path) {
+    return As_Other_User([&] { return ::access(path.c_str(), X_OK) == 0 ? 0 : 1; }) == 0;
+}
+
 // A program kept running while the test looks at what it holds: `body` runs in a child process as In_Child
 // runs it (as nobody when `other_user`), what it returns is told at once, and the child then waits, holding
 // what it took, until this object goes; it then ends and lets all of it go. Keep `body` to plain file calls,

@@ -10,17 +10,9 @@
 #include <string>
 #include <system_error>
 
-namespace test_support {
+#include "support/built_program_folder.h"
 
-// Puts the built program `built` at `at` (a link to it where the file system allows, else a copy) and
-// returns `at`.
-inline std::filesystem::path Install_Program(const std::filesystem::path& built,
-                                             const std::filesystem::path& at) {
-    std::error_code ec;
-    std::filesystem::create_hard_link(built, at, ec);
-    if (ec) std::filesystem::copy_file(built, at);
-    return at;
-}
+namespace test_support {
 
 // Starts `program` in `process`, offscreen, with its messages on stderr.
 inline void Start_Program(QProcess& process, const std::filesystem::path& program,
