@@ -23,6 +23,14 @@ fs::path Program_File(std::string_view name) {
     return fs::path(VALKARO_PROGRAM_DIR) / fs::path(std::u8string(name.begin(), name.end()));
 }
 
+// The shipped workbooks that carry covers: the template and both cover workbooks.
+std::vector<std::string_view> Template_And_Cover_Books() {
+    std::vector<std::string_view> books{"brevak.org"};
+    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
+                 std::end(editor_excel::Cover_Book_Names));
+    return books;
+}
+
 class Shipped_Template : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -266,10 +274,7 @@ TEST(Cover_Workbooks, HoldTheFiveCoversWithTheirMarkers) {
 // The covers of the template and of both cover workbooks note the consumption tax at the rate in force,
 // 10 %: the three covers that note it, each once.
 TEST(Cover_Workbooks, NoteTheTaxRateInForce) {
-    std::vector<std::string_view> books{"brevak.org"};
-    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
-                 std::end(editor_excel::Cover_Book_Names));
-    for (std::string_view name : books) {
+    for (std::string_view name : Template_And_Cover_Books()) {
         workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
         ASSERT_TRUE(read.ok()) << name << ": " << read.message;
         int notes = 0;
@@ -288,10 +293,7 @@ TEST(Cover_Workbooks, NoteTheTaxRateInForce) {
 // the covers in the template and in both cover workbooks carry workbook::Era_Date_Format, and no cell shows
 // the era without it.
 TEST(Cover_Workbooks, EraDatesNameTheirLocale) {
-    std::vector<std::string_view> books{"brevak.org"};
-    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
-                 std::end(editor_excel::Cover_Book_Names));
-    for (std::string_view name : books) {
+    for (std::string_view name : Template_And_Cover_Books()) {
         workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
         ASSERT_TRUE(read.ok()) << name << ": " << read.message;
         int dates = 0;
