@@ -243,6 +243,29 @@ TEST(RefusedCommands, EveryCommandThatStoresOrCalculatesStopsAtAFigureTheOpenFor
         "１２３ａ", test_support::Not_A_Number_Message("１２３ａ"), commands, test_support::Sample_Project);
 }
 
+// "0" typed over a step's correction factor 1 in the farmland consolidation basic design form: a factor the
+// estimate would price as no factor at all, its other factors dropped.
+TEST(RefusedCommands, EveryCommandThatStoresOrCalculatesStopsAtAZeroCorrectionFactor) {
+    std::vector<Command> commands = Storing_Commands();
+    commands.push_back({"the form's close box", [](Session& s) {
+                            Close_By_Its_Box(
+                                valkaro::platform::Area_Frame(s.w->Loaded_Form("Data_norin_sekkei_hojyou")));
+                        }});
+    Every_Command_Stops(
+        [](Refusing& r) {
+            r.s->w->Run_Menu_Item("Data_norin_se_hojyou");
+            QApplication::processEvents();
+            Data_Entry_Form* form = r.s->w->Loaded_Form("Data_norin_sekkei_hojyou");
+            ASSERT_TRUE(form);
+            r.box = form->findChild<QLineEdit*>("Text5(0)");
+            ASSERT_TRUE(r.box);
+            r.kept = "1";
+        },
+        "0",
+        "「0」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 を入力して下さい。",
+        commands, "サンプル農林測量.ork");
+}
+
 // A period's end typed that is no date, in the header form shown by プロパティ over the opened project.
 TEST(RefusedCommands, EveryCommandThatStoresOrCalculatesStopsAtADateTheHeaderFormRefuses) {
     std::vector<Command> commands = Storing_Commands();
