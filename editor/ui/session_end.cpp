@@ -20,7 +20,8 @@ constexpr int Retry_Ms = 10;
 
 // A question answered alone, told with the answer it took.
 void Tell_Answered(const QString& title, const QString& text, const QString& answer) {
-    valkaro::platform::Print_Message(title, text + "\n（セッションが終了するため「" + answer + "」を選びました）");
+    valkaro::platform::Print_Message(title,
+                                     text + "\n（セッションが終了するため「" + answer + "」を選びました）");
 }
 
 // The menu or dialog the program waits in closes as its safe answer closes it; the command that opened it

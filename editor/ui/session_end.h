@@ -36,14 +36,18 @@ class Session_End_Dialogs : public Editor_Dialogs {
 
     bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
                    Default_Answer default_answer) override;
-    bool Yes_No(QWidget* parent, const QString& text, const QString& title, Default_Answer default_answer) override;
-    int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) override;
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title,
+                Default_Answer default_answer) override;
+    int Choose(QWidget* parent, const QString& text, const QString& title,
+               const QStringList& buttons) override;
     std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
                                       const QString& default_text) override;
     void Message(QWidget* parent, const QString& text, const QString& title) override;
     void Warning(QWidget* parent, const QString& text, const QString& title) override;
-    std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QStringList& filters) override;
-    std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QStringList& filters) override;
+    std::optional<QString> Open_File(QWidget* parent, const QString& folder,
+                                     const QStringList& filters) override;
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                     const QStringList& filters) override;
     bool Start_Program(const std::filesystem::path& program) override;
     bool Open_Document(const std::filesystem::path& file) override;
 
@@ -54,8 +58,8 @@ class Session_End_Dialogs : public Editor_Dialogs {
 
 // The end of the session, begun by the signal and carried out once nothing is under way: the dialogs
 // answer alone at once; a menu or dialog open closes as its safe answer closes it (a question box by the
-// answer Return gives, 単価変更 by its "OK" where it takes what was typed, any other dialog by キャンセル); then
-// the main window closes as frmMain::Session_End says. When that closing keeps the window (the file was
+// answer Return gives, 単価変更 by its "OK" where it takes what was typed, any other dialog by キャンセル);
+// then the main window closes as frmMain::Session_End says. When that closing keeps the window (the file was
 // changed by another program, the write failed), the editor goes on, and the next signal tries again.
 class Session_Ending : public QObject {
   public:

@@ -35,18 +35,20 @@ Session_End_Listener::Session_End_Listener(std::function<void()> handler, QObjec
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
     read_end_ = ends[0];
     Write_End = ends[1];
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = On_Session_Signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t k = 0; k < Session_Signals.size(); ++k) ::sigaction(Session_Signals[k], &action, &Earlier[k]);
+    for (std::size_t k = 0; k < Session_Signals.size(); ++k)
+        ::sigaction(Session_Signals[k], &action, &Earlier[k]);
     notifier_ = new QSocketNotifier(read_end_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &Session_End_Listener::Read);
 }
 
 Session_End_Listener::~Session_End_Listener() {
     if (!notifier_) return;
-    for (std::size_t k = 0; k < Session_Signals.size(); ++k) ::sigaction(Session_Signals[k], &Earlier[k], nullptr);
+    for (std::size_t k = 0; k < Session_Signals.size(); ++k)
+        ::sigaction(Session_Signals[k], &Earlier[k], nullptr);
     delete notifier_;
     ::close(read_end_);
     ::close(Write_End);

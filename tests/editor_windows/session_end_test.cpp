@@ -110,8 +110,8 @@ TEST(SessionEnd, TheEditorWritesWhatWasEnteredAsItsClosingWritesItAndEnds) {
 }
 
 // Another program replaced the result after the editor read it: its closing would ask whether to save the
-// edits elsewhere, overwrite or stay. Alone it takes Return's answer, 別名で保存, whose name nobody gives: the
-// file stays as the other program left it, and the editor stays open with the adjustment, answering the
+// edits elsewhere, overwrite or stay. Alone it takes Return's answer, 別名で保存, whose name nobody gives:
+// the file stays as the other program left it, and the editor stays open with the adjustment, answering the
 // next end of the session the same way.
 TEST(SessionEnd, AResultAnotherProgramPutThereStaysAndSoDoesTheEditor) {
     test_support::Lasting_App();
