@@ -1,7 +1,8 @@
 // frmMain: nimboEdit's main window and the start of the program. Loading it reads the settings and the
 // result file, writes the snapshot, recalculates and draws the statement header, the table tree and the
 // summary grid; its menus hold the file commands, the output settings and the other windows; closing it
-// (or Valkaro's close request) writes the statement into the data folder's result file.
+// (or Valkaro's close request, or the end of the user's session) writes the statement into the data folder's
+// result file.
 #pragma once
 
 #include <QMainWindow>

@@ -57,7 +57,9 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
     }
     if (!main_window.Form_Load()) return 1;
     if (loaded) loaded(main_window);
-    QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
+    // Ended, not asked to quit: a quit first closes every window, and a grid editor still open keeps to its
+    // "OK" and would refuse it, leaving the program running with its main window closed.
+    QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, [] { QCoreApplication::exit(0); });
     // A logout or shutdown ends the editor as closing it does, not where it stands: what was entered is
     // written. Until now the estimator could enter nothing that the file does not hold.
     auto* ending = new editor::ui::Session_Ending(app, dialogs, main_window);

@@ -48,6 +48,14 @@ void Close_Waiting_Window() {
     }
 }
 
+// A question of two answers taken alone: the one Return gives.
+bool Default_Taken(const QString& text, const QString& title, common::Default_Answer answer,
+                   const char* accept, const char* decline) {
+    const bool accepted = answer == common::Default_Answer::Accept;
+    Tell_Answered(title, text, accepted ? accept : decline);
+    return accepted;
+}
+
 }  // namespace
 
 Editor_Application::Editor_Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -65,17 +73,13 @@ bool Editor_Application::notify(QObject* receiver, QEvent* event) {
 bool Session_End_Dialogs::Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
                                     Default_Answer default_answer) {
     if (!alone_) return shown_.Ok_Cancel(parent, text, title, default_answer);
-    const bool ok = default_answer == Default_Answer::Accept;
-    Tell_Answered(title, text, ok ? "ＯＫ" : "キャンセル");
-    return ok;
+    return Default_Taken(text, title, default_answer, "ＯＫ", "キャンセル");
 }
 
 bool Session_End_Dialogs::Yes_No(QWidget* parent, const QString& text, const QString& title,
                                  Default_Answer default_answer) {
     if (!alone_) return shown_.Yes_No(parent, text, title, default_answer);
-    const bool yes = default_answer == Default_Answer::Accept;
-    Tell_Answered(title, text, yes ? "はい" : "いいえ");
-    return yes;
+    return Default_Taken(text, title, default_answer, "はい", "いいえ");
 }
 
 int Session_End_Dialogs::Choose(QWidget* parent, const QString& text, const QString& title,

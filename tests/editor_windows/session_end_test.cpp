@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <functional>
 #include <optional>
 
 #include "common/file_replace.h"
@@ -52,11 +53,15 @@ struct Running_Editor {
     test_support::Scoped_Environment env;
     QProcess editor;
     std::string told;
-    // `typed` into 調整額 (nothing: the built program itself, nothing typed), then `menu` chosen.
-    Running_Editor(const char* typed, const char* menu) : folder(typed ? NIMBO_EDIT_SESSION : NIMBO_EDIT) {
+    // `typed` into 調整額 (nothing: the built program itself, nothing typed), then `menu` chosen, or
+    // `class_price` typed into 単価変更 of the first item's breakdown.
+    Running_Editor(const char* typed, const char* menu, const char* class_price = nullptr)
+        : folder(typed ? NIMBO_EDIT_SESSION : NIMBO_EDIT) {
         fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.temp / "brevak.org");
         env.Set("VALKARO_TEST_TYPED", typed ? std::optional<std::string>(typed) : std::nullopt);
         env.Set("VALKARO_TEST_MENU", menu ? std::optional<std::string>(menu) : std::nullopt);
+        env.Set("VALKARO_TEST_CLASS_PRICE",
+                class_price ? std::optional<std::string>(class_price) : std::nullopt);
         folder.Start(editor);
         EXPECT_TRUE(editor.waitForStarted(10000));
         // The session's end is listened for before Valkaro's close request, and the typing begins after both.
@@ -106,6 +111,37 @@ TEST(SessionEnd, TheEditorWritesWhatWasEnteredAsItsClosingWritesItAndEnds) {
         if (!e.told.empty()) {
             EXPECT_NE(r.told.find(e.told), std::string::npos) << r.told;
         }
+    }
+}
+
+// 単価変更 open over the breakdown editor with a price typed and not taken: its "OK", its only way out, takes
+// it, and the statement written holds it with the adjustment; the program ends, though the grid editors
+// under the dialog keep to their own "OK". The same when Valkaro's close request ends the editor.
+TEST(SessionEnd, APriceTypedInto単価変更GoesInAsItsOkTakesIt) {
+    test_support::Lasting_App();
+    struct Way {
+        const char* what;
+        std::function<void(Running_Editor&)> end;
+    };
+    const Way ways[] = {
+        {"SIGTERM", [](Running_Editor& r) { r.Signal(SIGTERM); }},
+        {"Valkaro's close request",
+         [](Running_Editor& r) {
+             EXPECT_TRUE(valkaro::platform::Window_Close("nimboedit", r.folder.temp.Path(), 5000));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Running_Editor r("4000\r", nullptr, "12345");
+        way.end(r);
+        const bool ended = r.editor.waitForFinished(20000);
+        EXPECT_TRUE(ended) << "still running after 20 s";
+        if (!ended) continue;
+        EXPECT_EQ(r.editor.exitCode(), 0) << r.editor.readAllStandardError().toStdString();
+        editor::Estimate_Model written;
+        ASSERT_TRUE(editor::Estimate_File_Read(r.folder.data_file, written).ok);
+        EXPECT_EQ(written.Statement_Head.Adjust_Amount, 4000);
+        EXPECT_EQ(written.Estimate_Tables[1].Rows[1].Items[1].Heads.Values(1), 12345);
     }
 }
 
