@@ -117,7 +117,7 @@ TEST(SessionEnd, TheEditorWritesWhatWasEnteredAsItsClosingWritesItAndEnds) {
 // 単価変更 open over the breakdown editor with a price typed and not taken: its "OK", its only way out, takes
 // it, and the statement written holds it with the adjustment; the program ends, though the grid editors
 // under the dialog keep to their own "OK". The same when Valkaro's close request ends the editor.
-TEST(SessionEnd, APriceTypedInto単価変更GoesInAsItsOkTakesIt) {
+TEST(SessionEnd, APriceTypedIntoTheLabourClassDialogGoesInAsItsOkTakesIt) {
     test_support::Lasting_App();
     struct Way {
         const char* what;
