@@ -28,6 +28,7 @@
 #include "support/edited_result.h"
 #include "support/file_size_limit.h"
 #include "support/moved_wall_clock.h"
+#include "support/open_project.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
@@ -110,7 +111,7 @@ void Put_As_Another_Projects(const fs::path& folder, std::string_view bytes) {
     another.file = other;
     another.as_read = owner::See_File(other);
     another.key = owner::New_Project_Key();
-    owner::Note_Put(result, folder, another, owner::Put::Calculated, put.version);
+    test_support::Note_Calculated(result, folder, another, put.version);
 }
 
 // A statement nimboEdit reads: one of the calculation's, with the heading of 業務B.
@@ -1314,7 +1315,7 @@ TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuesti
 // The earlier result is the copy a save of the project writes beside it, whatever the project's name: a
 // project saved as "projQ" has its copy in "projQ.dat", not in "p.dat", which may be another project's.
 TEST_F(Command_Test, EarlierResultPath) {
-    const auto earlier = [&] { return owner::Copy_Path(owner::Project_Of(*g, {}, false, {}, false)); };
+    const auto earlier = [&] { return owner::Copy_Path(test_support::Open_Project_Of(*g, {}, false, {}, false)); };
     for (const char* project : {"/p/q/工事.ork", "/p/q/projQ", "/p/q/abcdefgh.x", "/p/q.r/s"}) {
         g->Project_Path = project;
         EXPECT_EQ(earlier(), owner::Result_Copy_Name(project)) << project;

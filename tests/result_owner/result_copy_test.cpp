@@ -16,6 +16,7 @@
 #include "editor/model/estimate_writer.h"
 #include "estimator/result_owner/result_owner.h"
 #include "support/other_user.h"
+#include "support/open_project.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -38,13 +39,13 @@ struct Open_Project_Folder {
     owner::Open_Project Project(const fs::path& file) {
         g->Project_Path = file.string();
         const owner::File_Seen seen = fs::exists(file) ? owner::See_File(file) : owner::File_Seen{};
-        return owner::Project_Of(*g, seen, false, key, had_result);
+        return test_support::Open_Project_Of(*g, seen, false, key, had_result);
     }
     owner::Facts Facts(const fs::path& file) { return owner::Read_Facts(result, t.Path(), Project(file)); }
     // The project's calculation put `bytes` there.
     void Calculated(const fs::path& file, std::string_view bytes) {
-        owner::Note_Put(result, t.Path(), Project(file), owner::Put::Calculated,
-                        common::Replace_File_Whole(result, bytes).version);
+        test_support::Note_Calculated(result, t.Path(), Project(file),
+                                      common::Replace_File_Whole(result, bytes).version);
         had_result = true;
     }
     // A save over the project's own file, by the plan.
@@ -85,7 +86,8 @@ TEST(ResultCopy, TheCopyTravelsWithTheProject) {
     ASSERT_EQ(owner::Decide(opened, owner::Command::Open).step, owner::Step::Put_Copy_Back);
     EXPECT_TRUE(owner::Put_Copy_Back(opened).ok);
     EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "old result of b");
-    EXPECT_EQ(owner::Standing_Of(f.Facts(b)), owner::Standing::Own_Saved);
+    EXPECT_EQ(owner::Standing_Of(f.Facts(b)), owner::Standing::Own_Calculated);
+    EXPECT_TRUE(f.Facts(b).copy_holds);
 
     const owner::Copy_Outcome failed = f.Save(f.t / "missing_folder/c.ork");
     EXPECT_FALSE(failed.copied);
@@ -116,8 +118,8 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
     const auto another_put = [&] {
         owner::Open_Project b;
         b.key = owner::New_Project_Key();
-        owner::Note_Put(f.result, f.t.Path(), b, owner::Put::Calculated,
-                        common::Replace_File_Whole(f.result, others).version);
+        test_support::Note_Calculated(f.result, f.t.Path(), b,
+                                      common::Replace_File_Whole(f.result, others).version);
     };
     const std::string left_because =
         f.result.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで";
@@ -200,7 +202,8 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
 // copy there (the one of the project whose file the save replaces, one put there by hand, another project's
 // result beside a file of an earlier version) is set aside beside it under a name of its own, never over a
 // file, and the save says so; the project notes that it has no copy, so that the copy is not taken back as
-// its result. A project with its own result writes it there and notes it. (A project saved over another's
+// its result. A project with its own result writes it there and notes it, the other copy set aside first as
+// well, never written over. (A project saved over another's
 // file left the other's copy beside it, and opening it took that as its own result; a file of an earlier
 // version put over a project's took that project's copy as its own.)
 TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
@@ -240,7 +243,7 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
         {"over another project's file, the first name taken", false, Kind::Copy, &other, false, true,
          Action::Set_Aside, nullptr, true, Kind::No_Copy},
         {"over another project's file, its own result written", false, Kind::Unnoted, &other, true, false,
-         Action::Write, "a's new result", false, Kind::Copy},
+         Action::Write, "a's new result", true, Kind::Copy},
         {"no copy there", true, Kind::Unnoted, nullptr, false, false, Action::None, nullptr, false,
          Kind::No_Copy},
     };
@@ -267,7 +270,7 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
         if (c.after) {
             EXPECT_EQ(f.t.Read("p/a.dat"), c.after);
             // What the project notes is the copy beside it.
-            EXPECT_EQ(plan.note, owner::Copy_Note_For(c.after));
+            EXPECT_TRUE(owner::Notes_Copy(plan.note, c.after));
         }
         const fs::path put = c.aside_taken ? aside2 : aside;
         EXPECT_EQ(fs::exists(put), c.set_aside);
@@ -353,7 +356,7 @@ TEST(ResultCopy, ACopyIsTakenBackOnlyWithTheProjectFilesOwner) {
         const std::string beside = test_support::Read_Bytes(copy);
         const owner::Facts facts = f.Facts(project);
         EXPECT_EQ(facts.copy.message, c.told);
-        const owner::Copy_Put back = owner::Put_Copy_Back(facts);
+        const owner::Result_Put back = owner::Put_Copy_Back(facts);
         EXPECT_EQ(back.ok, c.told.empty());
         EXPECT_EQ(back.message, c.told);
         EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), c.told.empty() ? beside : "current result");

@@ -14,6 +14,7 @@
 #include "estimator/result_owner/result_owner.h"
 #include "estimator/result_owner/result_stamp.h"
 #include "support/other_user.h"
+#include "support/open_project.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(ResultStamp, AVersionGivenUpAndMadeAgainIsANewEdit) {
     g->Project_Path = project_file.string();
     ASSERT_TRUE(common::Write_Cp932_File(project_file, valkaro::Project_Text(*g)).ok);
     const auto project = [&] {
-        return owner::Project_Of(*g, owner::See_File(project_file), false, "0123456789abcdef", false);
+        return test_support::Open_Project_Of(*g, owner::See_File(project_file), false, "0123456789abcdef", false);
     };
     const std::string calculated = test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) /
                                                             "domain_soku_calc" / "agri_sample_summary.dat");
@@ -125,23 +126,23 @@ TEST(ResultStamp, AVersionGivenUpAndMadeAgainIsANewEdit) {
     const auto standing = [&] {
         return owner::Standing_Of(owner::Read_Facts(result, temp.Path(), project()));
     };
-    owner::Note_Put(result, temp.Path(), project(), owner::Put::Calculated,
-                    common::Replace_File_Whole(result, calculated).version);
-    ASSERT_EQ(standing(), owner::Standing::Own_As_Left);
+    test_support::Note_Calculated(result, temp.Path(), project(),
+                                  common::Replace_File_Whole(result, calculated).version);
+    ASSERT_EQ(standing(), owner::Standing::Own_Calculated);
     ASSERT_NO_FATAL_FAILURE(adjust(345679));
     const std::string adjusted = test_support::Read_Bytes(result);
     ASSERT_EQ(standing(), owner::Standing::Own_Edited);
     // Let go by 変更を破棄.
     owner::Note_Let_Go(owner::Read_Facts(result, temp.Path(), project()), true);
-    EXPECT_EQ(standing(), owner::Standing::Lose_Nothing);
+    EXPECT_EQ(standing(), owner::Standing::Given_Up);
     // Made again: the same bytes in another version of the file.
     ASSERT_NO_FATAL_FAILURE(adjust(0));
     ASSERT_NO_FATAL_FAILURE(adjust(345679));
     ASSERT_EQ(test_support::Read_Bytes(result), adjusted);
     EXPECT_EQ(standing(), owner::Standing::Own_Edited);
     // A command marked the stamp and was stopped before it wrote its own.
-    owner::Mark_Result_Coming(result);
-    EXPECT_EQ(standing(), owner::Standing::Saved_Nowhere);
+    ASSERT_TRUE(owner::Before_Result_Put(result).go);
+    EXPECT_EQ(standing(), owner::Standing::Cannot_Tell);
 }
 
 }  // namespace

@@ -271,6 +271,13 @@ struct Valkaro_And_Editor {
     }
 };
 
+// Whether the copy at `copy` holds an adjustment, which a question about keeping another result over it
+// names.
+valkaro::result_owner::Edit_Known Copy_Adjusted(const fs::path& copy) {
+    return Statement_Of(copy).Statement_Head.Adjust_Amount != 0 ? valkaro::result_owner::Edit_Known::Yes
+                                                                : valkaro::result_owner::Edit_Known::No;
+}
+
 // A case's name: the statement type and how the project is opened.
 std::string Case_Name(Statement type, bool toolbar) {
     return std::string(type == Statement::Detail ? "detail" : "summary") +
@@ -499,7 +506,9 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
         return QString::fromStdString(
             v.result.string() +
             " は、nimboEdit で編集した、この業務の計算結果です（保存してある" +
-            "計算結果のコピー " + v.copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
+            "計算結果のコピー " + v.copy.string() + " とは異なります）。\n" +
+            "計算結果のコピーには、nimboEdit で編集した内容（調整額など）があります。この計算結果を残すと、" +
+            "次に保存するときにその内容はなくなります。\nこの計算結果を残しますか？\n\n" +
             "はい：この計算結果を残します（保存していない変更になります）。\n" +
             "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
     };
@@ -574,7 +583,7 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
 // project's result is adjusted in nimboEdit started by hand, or its copy put back to an older result (the
 // project file being one of an earlier version, which notes no copy). Opening the project again asks before
 // the copy goes over its own result, and says truly why they differ: edited after it was closed, or as it
-// was left; opened through a hard link of another name, whose copy is not there, the result stays the
+// was left, the copy of a file of an earlier version perhaps holding an adjustment; opened through a hard link of another name, whose copy is not there, the result stays the
 // project's own as it is; a project file of other contents another program put at the name meanwhile is
 // another project: the first one's result is not its own, and its copy comes back unasked. (Known by the
 // path, the link lost the result and the file put there was offered the first project's result; the
@@ -626,10 +635,11 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
         std::vector<QString> asked;
         if (c.asked == Asked::Edited_Since)
             asked.push_back(
-                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))));
+        // A copy of a file of an earlier version may hold an adjustment: the question says so.
         if (c.asked == Asked::As_Left)
-            asked.push_back(
-                QString::fromStdString(valkaro::result_owner::Own_Result_As_Left_Question(v.result, v.copy)));
+            asked.push_back(QString::fromStdString(valkaro::result_owner::Own_Result_Over_Edited_Copy_Question(
+                v.result, v.copy, valkaro::result_owner::Edit_Known::Unknown)));
         EXPECT_EQ(v.answers.asked, asked);
         // The project's own: the result kept, or its copy brought back.
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
@@ -746,7 +756,7 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.files.push_back(QString::fromStdString(v.project.string()));
         v.w->File_open();
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -876,7 +886,7 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own);
         if (c.own) {
             EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
             EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
             continue;
         }
@@ -886,8 +896,8 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         ASSERT_EQ(v.answers.warnings.size(), 1u);
         EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
             v.copy.string() + " は、業務データ " + v.project.string() +
-            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の種類も"
-            "異なる計算結果です）。")))
+            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名が異なる計算結果です）"
+            "。")))
             << v.answers.warnings[0].toStdString();
     }
 }
@@ -967,7 +977,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
         v.answers.yes_no.push_back(true);
         v.Open_File(soil);
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy, Copy_Adjusted(soil_copy)))});
         EXPECT_EQ(adjustment(), 345679);
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), soil_saved);
     }
@@ -1303,7 +1313,7 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     ASSERT_NO_FATAL_FAILURE(v.Open(type));
                     Expect_Asked_Keeping(
                         v,
-                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
                     EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
                     EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
                     v.answers.asked.clear();
@@ -1372,7 +1382,7 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
@@ -1599,8 +1609,8 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
 
             // Return in the program's own box.
             const QString own = QString::fromStdString(
-                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
-                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
+                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))
+                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1673,7 +1683,7 @@ TEST(ResultStamp, AStateFolderThatCannotBeUsedChangesNothing) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
     }
@@ -1839,8 +1849,8 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         } else {
             const QString own = QString::fromStdString(
-                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
-                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
+                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))
+                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1980,7 +1990,7 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(type));
         ASSERT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.w->File_close();
         v.answers.asked.clear();
@@ -2148,8 +2158,8 @@ TEST(ResultStamp, ALookInNimboEditIsNoEdit) {
 
 // The surveying sample saved as P.ork and calculated, saved (P.dat its result beside it); then the soil
 // sample's file (a file of an earlier version: it notes no copy) copied over P.ork, P.dat left beside it.
-// Opening P takes nothing of the surveying result: its job name and domains are not the soil entries', so it
-// is not P's copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
+// Opening P takes nothing of the surveying result: its job name is not the soil entries', so it is not P's
+// copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
 // so that no later opening puts it back. By the menu and the toolbar. (P.ork took the surveying copy as its
 // own, and its save noted it as P's saved copy.)
 TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
@@ -2176,8 +2186,8 @@ TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
             ASSERT_EQ(v.answers.warnings.size(), 1u);
             EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
                 p_copy.string() + " は、業務データ " + p.string() +
-                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の"
-                "種類も異なる計算結果です）。")))
+                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名が異なる計算結果です）"
+                "。")))
                 << v.answers.warnings[0].toStdString();
         }
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
