@@ -124,6 +124,10 @@ Facts Read_Facts(const fs::path& result_file, const fs::path& program_folder, co
         f.noted_by_project = !p.file.empty() && Notes_Copy(p.note, f.content->Bytes());
         f.copy_holds = f.copy.state == Copy_Read::State::Its_Own && f.copy.content &&
                        Same_Result(*f.content, *f.copy.content);
+        // The file notes the result as its copy, and the copy there, read, is another: a save stopped before
+        // it wrote the copy, which the result is then.
+        if (f.noted_by_project && f.copy.state == Copy_Read::State::Not_Its && f.copy.content)
+            f.copy.message = Copy_Behind_Its_Save_Message(f.copy.path, p.file, result_file);
     }
     f.calculated_from = Calculated_From(f);
     if (const std::vector<common::Digest>& from = f.calculated_from; !from.empty() && p.entries)

@@ -82,6 +82,14 @@ common::Default_Answer Again_Default(bool entries_changed, Edit_Known holds_edit
                                                            : common::Default_Answer::Decline;
 }
 
+std::string Copy_Behind_Its_Save_Message(const fs::path& copy, const fs::path& project, const fs::path& result) {
+    return copy.string() + " は、業務データ " + project.string() +
+           " を保存したときの計算結果のコピーではありません（保存が計算結果のコピーを書き込む前に止まったか、" +
+           "あとから置かれたファイルです）。業務データといっしょに保存した計算結果は " + result.string() +
+           " にあるため、それをこの業務の計算結果とします。次に保存すると計算結果のコピーを書き込み、今の " +
+           copy.string() + " は別の名前で残します。";
+}
+
 std::string Unsaved_Result_Question(const fs::path& result, const Whose_Result& whose,
                                     std::string_view job_name, const fs::path& coming,
                                     std::string_view kept) {

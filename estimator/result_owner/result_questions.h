@@ -43,6 +43,14 @@ std::string Own_Adjustment_Question(const std::filesystem::path& result, std::st
 // changed and nothing edited would go; else it keeps the earlier result.
 std::string Again_Question(bool entries_changed, Edit_Known holds_edit);
 common::Default_Answer Again_Default(bool entries_changed, Edit_Known holds_edit);
+// What opening a project says of the copy beside it, `copy`, where the project's file notes the data folder's
+// result (`result`) as the copy it was saved with and the copy there is another: a save that stopped before
+// it wrote the copy, or a file put there since. The result is taken back, and the next save writes the copy,
+// keeping the one there under a name of its own.
+std::string Copy_Behind_Its_Save_Message(const std::filesystem::path& copy,
+                                         const std::filesystem::path& project,
+                                         const std::filesystem::path& result);
+
 // The project file a result saved nowhere belongs to, as it stands now.
 enum class Owner_Project {
     Unknown,  // whose it is cannot be told (or it is no project's: a file opened with Ｅｄｉｔで開く)
