@@ -14,12 +14,12 @@ namespace valkaro::result_owner {
 namespace {
 
 // "RESULTCOPY:NONE", or "RESULTCOPY:" + the copy's size in bytes + ":" + its SHA-256, then, where the save knew
-// them, ":E" + the digest of the entries it was calculated from and ":EDITED" or ":CALCULATED": ASCII, with no
+// them, ":ENTRIES=" + the digest of the entries it was calculated from and ":EDITED" or ":CALCULATED": ASCII, with no
 // comma, quote or blank, so that it reads back as written in any sequential file. A note of the form before
 // (size and digest alone) reads with the entries and the edit unknown.
 constexpr std::string_view Prefix = "RESULTCOPY:";
 constexpr std::string_view None = "NONE";
-constexpr std::string_view Entries_Mark = "E";
+constexpr std::string_view Entries_Mark = "ENTRIES=";
 constexpr std::string_view Edited = "EDITED";
 constexpr std::string_view Calculated = "CALCULATED";
 

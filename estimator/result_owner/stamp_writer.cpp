@@ -1,10 +1,14 @@
 #include "estimator/result_owner/stamp_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <memory>
 
 #include "common/cp932_file.h"
 #include "common/regular_file.h"
+#include "common/user_names.h"
 #include "estimator/project/project_file.h"
 #include "estimator/result_owner/standing.h"
 
@@ -161,21 +165,37 @@ common::Write_Result Note_Let_Go(const Facts& f, bool discarded) {
     return Note(f.result_file, f.program_folder, e);
 }
 
+namespace {
+
+// Why the stamp could not be written, and by whom it can: the reason the write gives, and where the file is
+// another user's, whose it is and who this user is.
+std::string Why_Not_Written(const fs::path& stamp, const std::string& reason) {
+    std::string why = reason;
+    struct stat st {};
+    if (::lstat(stamp.c_str(), &st) == 0 && st.st_uid != ::geteuid())
+        why += "\n" + stamp.string() + " はユーザー " + common::User_Name(st.st_uid) + " のファイルで、このユーザー（" +
+               common::User_Name(::geteuid()) + "）は書き込めません。";
+    return why;
+}
+
+}  // namespace
+
 Put_Gate Before_Result_Put(const fs::path& result_file) {
     Put_Gate gate;
     const Stamp_Read standing = Read_Result_Stamp(result_file);
     const common::Write_Result w = Note(result_file, {}, Stamp_Event{});
     if (w.ok) return gate;
-    const std::string stamp = Result_Stamp_File(result_file).string();
+    const fs::path stamp = Result_Stamp_File(result_file);
+    const std::string why = Why_Not_Written(stamp, w.message);
     if (standing.Tells()) {
         // The stamp that stands would pass the new result for the one it tells of.
         gate.go = false;
-        gate.told = "計算結果の持ち主の記録 " + stamp + " を書き込めないため、" + result_file.string() +
-                    " を置き換えませんでした。\n" + w.message +
+        gate.told = "計算結果の持ち主の記録 " + stamp.string() + " を書き込めないため、" + result_file.string() +
+                    " を置き換えませんでした。\n" + why +
                     "\nこのファイルを書き込めるようにしてから、やり直してください。";
         return gate;
     }
-    gate.told = "計算結果の持ち主の記録 " + stamp + " を書き込めませんでした。\n" + w.message + "\n" +
+    gate.told = "計算結果の持ち主の記録 " + stamp.string() + " を書き込めませんでした。\n" + why + "\n" +
                 result_file.string() +
                 " は、どの業務の計算結果か確かめられないものとして扱います（業務を開いても取り込まず、保存しても"
                 "業務の計算結果のコピーにしません）。このファイルを書き込めるようにしてください。";

@@ -115,6 +115,8 @@ struct State {
         const owner::File_Seen read = saved ? owner::See_File(project_file) : owner::File_Seen{};
         owner::Open_Project calculating =
             test_support::Open_Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
+        // Entries changed since the file was read are other entries than the file's.
+        if (p == Project::Changed_Since) calculating.entries = common::Digest_Of("the entries as changed");
         // The stamp, as the command that put its result there wrote it.
         test_support::Write_Bytes(other_file, "Q\r\n");
         owner::Open_Project other;
@@ -413,6 +415,69 @@ TEST(ResultDecision, ADefaultLosesNothingAndAPlainDayAsksNothing) {
                     EXPECT_FALSE(owner::Own_Result_Unsaved(f));
                 }
             }
+}
+
+// 計算表示's questions in their order, and where each answer goes, for the open project's own result (as
+// calculated and held by its copy, held with an edit, edited and saved nowhere) with its entries the same
+// or changed since it was calculated, and for another's that cannot be told: the question to calculate again
+// says that the entries changed, and calculates by default where nothing edited would go; where an edit would,
+// it names both and keeps it by default; an adjustment saved nowhere is asked about in its place; another's is
+// asked about after it; without the question to calculate again, the start question.
+TEST(ResultDecision, CalculatingAsksWhatTheEntriesAndTheEditTell) {
+    const Statements st;
+    using Next = owner::Calc_Next;
+    using Edit = valkaro::result_owner::Edit_Known;
+    const auto accept = common::Default_Answer::Accept, decline = common::Default_Answer::Decline;
+    const std::string again = "再度計算を行います、前回の計算結果は上書されます";
+    struct Case {
+        const char* name;
+        Result result;
+        Stamp stamp;
+        Copy copy;
+        owner::Entries_Since entries;
+        Edit edit;  // what the facts say the result holds
+        bool again_asked;
+        std::vector<owner::Calc_Question> asked;
+    };
+    const owner::Calc_Question start{"計算を開始します。", true, accept, Next::Calculate, Next::Stop};
+    const Case cases[] = {
+        {"as calculated, the same entries", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Same, Edit::No, true,
+         {{again, false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"as calculated, entries changed", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::No, true,
+         {{owner::Again_Question(true, Edit::No), false, accept, Next::Calculate, Next::Show_Earlier}}},
+        {"held with an edit, the same entries", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Same, Edit::Yes, true,
+         {{owner::Again_Question(false, Edit::Yes), false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"held with an edit, entries changed", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::Yes, true,
+         {{owner::Again_Question(true, Edit::Yes), false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"entries changed, not asked again", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::No, false, {start}},
+        {"edited, saved nowhere, entries changed", Result::Edited, Stamp::Own, Copy::Different,
+         owner::Entries_Since::Changed, Edit::Yes, true, {}},
+        {"another's that cannot be told", Result::Edited, Stamp::Missing, Copy::Different,
+         owner::Entries_Since::Unknown, Edit::Unknown, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const State running(st, c.result, c.stamp, Project::As_Read, c.copy, true);
+        owner::Facts f = running.Facts();
+        f.entries = c.entries;
+        f.holds_edit = c.edit;
+        std::vector<owner::Calc_Question> asked = c.asked;
+        if (c.result == Result::Edited && c.stamp == Stamp::Own) {
+            asked = {{owner::Own_Adjustment_Question(f.result_file, f.project.job_name, true), false, decline,
+                      Next::Calculate, Next::Hand_On}};
+        } else if (c.stamp == Stamp::Missing) {
+            const owner::Answer keep = owner::Decide(f, owner::Command::Calculate);
+            ASSERT_TRUE(keep.question);
+            asked = {{again, false, decline, Next::Next_Question, Next::Show_Earlier},
+                     {keep.question->text, false, accept, Next::Stop, Next::Calculate}};
+        }
+        EXPECT_EQ(owner::Plan_Calculation(f, c.again_asked).questions, asked);
+    }
 }
 
 }  // namespace

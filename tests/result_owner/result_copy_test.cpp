@@ -364,4 +364,61 @@ TEST(ResultCopy, ACopyIsTakenBackOnlyWithTheProjectFilesOwner) {
     }
 }
 
+// Names that differ in letter case alone are different files here: p.dat beside p.ork is p.ork's copy, never
+// P.ork's, so a save of P neither sets it aside nor writes over it, and opening P does not take it; a copy in
+// another case with no project of its case beside it is still the one copy of P, found as on the original
+// platform.
+TEST(ResultCopy, ACopyOfAnotherLetterCaseIsThatProjectsWhereItStands) {
+    Open_Project_Folder f;
+    const fs::path upper = f.t / "p/P.ork", lower = f.t / "p/p.ork";
+    f.t.Write("p/P.ork", "P");
+    f.t.Write("p/p.ork", "p");
+    f.t.Write("p/p.dat", "p's result");
+    EXPECT_FALSE(owner::Copy_Beside(upper));
+    EXPECT_EQ(owner::Copy_Beside(lower), f.t / "p/p.dat");
+    // Without a result of its own, P's save leaves p's copy where it is.
+    const owner::Copy_Plan nothing = owner::Plan_Copy(f.Facts(upper), upper, true);
+    EXPECT_EQ(nothing.action, owner::Copy_Plan::Action::None);
+    EXPECT_EQ(owner::Put_Result_Copy(nothing, upper).notice, "");
+    EXPECT_EQ(f.t.Read("p/p.dat"), "p's result");
+    EXPECT_EQ(owner::Decide(f.Facts(upper), owner::Command::Open).step, owner::Step::Leave);
+    // With it, P's own copy is written under its own name, p's left.
+    f.Calculated(upper, "P's result");
+    const owner::Copy_Outcome saved = owner::Put_Result_Copy(owner::Plan_Copy(f.Facts(upper), upper, true), upper);
+    EXPECT_TRUE(saved.copied);
+    EXPECT_EQ(saved.notice, "");
+    EXPECT_EQ(f.t.Read("p/P.dat"), "P's result");
+    EXPECT_EQ(f.t.Read("p/p.dat"), "p's result");
+    // p.ork gone, p.dat is P's copy again, as the original platform found it.
+    fs::remove(lower);
+    fs::remove(f.t / "p/P.dat");
+    EXPECT_EQ(owner::Copy_Beside(upper), f.t / "p/p.dat");
+    EXPECT_EQ(owner::Project_Beside(f.t / "p/p.dat"), upper);
+}
+
+// The note a project file keeps of its copy reads back as written, with what the save knew of the copy (the
+// entries it was calculated from, whether it holds an edit) or without; a note of the form before, size and
+// digest alone, reads with both unknown; a text that is no note reads as none.
+TEST(ResultCopy, TheNoteOfTheCopyReadsBackAsWritten) {
+    auto g = std::make_unique<valkaro::Global_Block>();
+    const common::Digest entries = common::Digest_Of("entries");
+    using Edit = owner::Edit_Known;
+    for (const owner::Result_Copy_Note& note :
+         {owner::No_Copy_Note(), owner::Copy_Note_For("copy"), owner::Copy_Note_For("copy", entries),
+          owner::Copy_Note_For("copy", {}, Edit::Yes), owner::Copy_Note_For("copy", entries, Edit::No)}) {
+        owner::Set_Copy_Note(*g, note);
+        SCOPED_TRACE(g->Project_Header.Header_Texts[10]);
+        EXPECT_EQ(owner::Copy_Note_Of(*g), note);
+        EXPECT_EQ(owner::Notes_Copy(owner::Copy_Note_Of(*g), "copy"), note.kind == owner::Result_Copy_Note::Kind::Copy);
+    }
+    g->Project_Header.Header_Texts[10] = "RESULTCOPY:4:" + common::Digest_Text(common::Digest_Of("copy"));
+    EXPECT_EQ(owner::Copy_Note_Of(*g), owner::Copy_Note_For("copy"));
+    for (const std::string text :
+         {std::string("RESULTCOPY:4"), "RESULTCOPY:4:" + common::Digest_Text(entries) + ":EDITED:E",
+          "RESULTCOPY:4:" + common::Digest_Text(entries) + ":MAYBE", std::string("業務")}) {
+        g->Project_Header.Header_Texts[10] = text;
+        EXPECT_EQ(owner::Copy_Note_Of(*g).kind, owner::Result_Copy_Note::Kind::Unnoted) << text;
+    }
+}
+
 }  // namespace
