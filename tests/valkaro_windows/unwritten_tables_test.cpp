@@ -3,8 +3,11 @@
 // question; its default (Return, in the program's own box) keeps the window open with the figure and writes
 // nothing, 保存 writes the figure as ＯＫ does and closes, 変更を破棄 closes and leaves the file as it was.
 // Nothing typed, or the figure typed back as it stood, nothing is asked. 計算表示 with the figure unwritten
-// calculates and says that it priced the table as its file holds it.
+// calculates and says that it priced the table as its file holds it. A choice in the editor's lists that
+// lets the table shown go asks the same, and kept, the lists show again what they showed.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -12,14 +15,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/file_version.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "platform/desktop/number_box.h"
 #include "support/table_editor_families.h"
 #include "support/typed_dates.h"
@@ -273,6 +277,203 @@ TEST(UnwrittenTables, ARefusedTextStopsEveryWayOfClosingAnEditor) {
             EXPECT_EQ(QApplication::focusWidget(), e.box);
             EXPECT_TRUE(e.s.w->isVisible());
         }
+    }
+}
+
+// An entry of a list chosen as the estimator clicks it in the list's popup.
+void Click_Entry(QComboBox* list, int position) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QRect entry = view->visualRect(view->model()->index(position, list->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    Settle();
+    EXPECT_FALSE(view->isVisible()) << "the popup stays open";
+}
+
+// The lists of the cascade, by their place in Combo1.
+struct Choice_List {
+    const char* name;
+    std::size_t list;
+};
+const Choice_List Choice_Lists[] = {{"工種", 2}, {"種類", 0}, {"内容", 1}};
+
+// The entry a list is put to: the next one, the one before for the last, or the one shown where it has no
+// other (chosen again, its table is read anew).
+int Other_Entry(const QComboBox* list) {
+    if (list->count() < 2) return list->currentIndex();
+    return list->currentIndex() + 1 < list->count() ? list->currentIndex() + 1 : list->currentIndex() - 1;
+}
+
+// What a window's lists and boxes show, each by its name.
+QStringList Shown(const QWidget& window) {
+    QStringList shown;
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+        shown << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + entries.join("|");
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (!qobject_cast<const QComboBox*>(box->parentWidget()))
+            shown << box->objectName() + "=" + box->text();
+    return shown;
+}
+
+// The family's editor made anew, 基本 and the work type, kind and content `like` shows chosen in turn: the
+// window as the choice shows it with nothing typed before.
+std::unique_ptr<Labour_Table_Editor> Chosen_Like(const Family& f, valkaro::Global_Block& g,
+                                                 const Labour_Table_Editor& like) {
+    std::unique_ptr<Labour_Table_Editor> fresh = f.make(g);
+    const auto choose = [](QComboBox* list, int position) {
+        if (position < 0) return;
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    };
+    choose(fresh->Combo2, 0);
+    for (const std::size_t list : {2u, 0u, 1u})
+        choose(fresh->Combo1[list], like.Combo1[list]->currentIndex());
+    return fresh;
+}
+
+const QString Choice_Answers =
+    "保存：データを上書きしてから、選んだ歩掛に切り替えます。\n"
+    "変更を破棄：入力した値を書き込まないで、選んだ歩掛に切り替えます。\n"
+    "キャンセル：切り替えません。入力した値はそのまま残ります。";
+
+QString Choice_Question(const fs::path& table) {
+    return QString::fromStdString("入力した値を歩掛ファイル " + table.string() +
+                                  " に書き込んでいません。\n\n") +
+           Choice_Answers;
+}
+
+// A figure typed key by key and left by Tab, then another entry clicked in each list that chooses the table
+// shown: asked once, in the close's question with the answers a choice takes. Return (its default,
+// キャンセル) keeps the figure and shows each list as before, reading and asking nothing more; 保存 writes
+// the figure as ＯＫ does, without ＯＫ's question, and 変更を破棄 leaves the file as it was, each then
+// showing what the choice shows in a window where nothing was typed. The figure typed back as it stood asks
+// nothing.
+TEST(UnwrittenTables, ChoosingAnotherTableInAnEditorOfEachFamilyAsksAboutAFigureTypedAndNotWritten) {
+    enum class Reply { Return, Write, Drop, None };
+    for (const Family& f : test_support::Table_Editor_Families()) {
+        SCOPED_TRACE(f.name);
+        for (const Choice_List& c : Choice_Lists) {
+            SCOPED_TRACE(c.name);
+            for (const Reply reply : {Reply::Return, Reply::Write, Reply::Drop, Reply::None}) {
+                SCOPED_TRACE(reply == Reply::Return  ? "Return"
+                             : reply == Reply::Write ? "保存"
+                             : reply == Reply::Drop  ? "変更を破棄"
+                                                     : "typed back as it stood");
+                Editor_Open e(f, false);
+                if (!e.box) continue;
+                SCOPED_TRACE(e.table.string());
+                e.Type(reply == Reply::None ? e.shown : Typed_Figure);
+                QTest::keyClick(e.box, Qt::Key_Tab);
+                if (reply == Reply::Return)
+                    e.Answer_By_Return();
+                else
+                    e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
+                const QStringList before = Shown(*e.editor);
+                const std::string file_before = e.editor->Shown_File();
+                QComboBox* list = e.editor->Combo1[c.list];
+                const int other = Other_Entry(list);
+                Click_Entry(list, other);
+                ASSERT_TRUE(e.editor);
+                if (reply == Reply::None) {
+                    EXPECT_TRUE(e.questions.empty());
+                } else {
+                    EXPECT_EQ(e.questions.size(), 1u);
+                    if (e.questions.size() != 1) continue;
+                    EXPECT_EQ(e.titles[0], QString::fromUtf8(f.question));
+                    EXPECT_EQ(e.questions[0], Choice_Question(e.table));
+                }
+                const std::string after = Bytes(e.table);
+                if (reply == Reply::Return) {
+                    EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
+                    EXPECT_EQ(after, e.before);
+                    EXPECT_EQ(Shown(*e.editor), before);
+                    EXPECT_EQ(e.editor->Shown_File(), file_before);
+                    EXPECT_EQ(e.box->text(), Typed_Figure);
+                    EXPECT_TRUE(e.editor->Holds_Unwritten());
+                    continue;
+                }
+                if (reply == Reply::Write) {
+                    EXPECT_EQ(e.overwrite_asked, 0);
+                    EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
+                              Count_Of(e.before, Typed_Figure.toStdString()) + 1);
+                } else {
+                    EXPECT_EQ(after, e.before);
+                }
+                EXPECT_EQ(list->currentIndex(), other);
+                EXPECT_FALSE(e.editor->Holds_Unwritten());
+                const std::unique_ptr<Labour_Table_Editor> fresh = Chosen_Like(f, *e.s.g, *e.editor);
+                EXPECT_EQ(e.editor->Shown_File(), fresh->Shown_File());
+                // Another work type or kind shows no table until a content is chosen, and leaves boxes the
+                // cascade does not empty as they stood.
+                if (!e.editor->Shown_File().empty()) {
+                    EXPECT_EQ(Shown(*e.editor), Shown(*fresh));
+                }
+            }
+        }
+    }
+}
+
+// The light-van table chosen in table set １ of the agricultural surveying editor of edition 17 on goes to
+// the editor of the earlier editions, which holds a figure typed and not written: that editor asks, before
+// its table set changes. Return keeps its figure, set and lists; 保存 writes the figure into the table it
+// came from, 変更を破棄 leaves that file as it was, and either then shows the light-van table of set １.
+TEST(UnwrittenTables, TheLightVanHandedToTheEarlierAgriculturalEditorAsksAboutAFigureTypedThere) {
+    const auto& families = test_support::Table_Editor_Families();
+    const auto earlier = std::find_if(families.begin(), families.end(), [](const Family& f) {
+        return std::string_view(f.window) == "Data_buka_norin_soku";
+    });
+    ASSERT_NE(earlier, families.end());
+    enum class Reply { Return, Write, Drop };
+    for (const Reply reply : {Reply::Return, Reply::Write, Reply::Drop}) {
+        SCOPED_TRACE(reply == Reply::Return ? "Return" : reply == Reply::Write ? "保存" : "変更を破棄");
+        Editor_Open e(*earlier, false);
+        if (!e.box) continue;
+        e.Type(Typed_Figure);
+        QTest::keyClick(e.box, Qt::Key_Tab);
+        if (reply == Reply::Return)
+            e.Answer_By_Return();
+        else
+            e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
+        const QStringList before = Shown(*e.editor);
+        auto* later = qobject_cast<Labour_Table_Editor*>(e.s.w->Show_Window("Data_buka_norin_soku17"));
+        ASSERT_TRUE(later);
+        int asked_later = 0;
+        later->Ask_Unwritten = [&asked_later](const QString&, const QString&) {
+            ++asked_later;
+            return Answer::Keep;
+        };
+        Click_Entry(later->Combo2, 1);
+        const int light_van = later->Combo1[2]->findText("ライトバン");
+        ASSERT_GE(light_van, 0);
+        Click_Entry(later->Combo1[2], light_van);
+        EXPECT_EQ(later->Shown_File(), "NORIN_SOKUF-00.bug");
+        EXPECT_EQ(asked_later, 0);
+        ASSERT_TRUE(e.editor);
+        ASSERT_EQ(e.questions.size(), 1u);
+        EXPECT_EQ(e.titles[0], QString::fromUtf8(earlier->question));
+        EXPECT_EQ(e.questions[0], Choice_Question(e.table));
+        const std::string after = Bytes(e.table);
+        if (reply == Reply::Return) {
+            EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
+            EXPECT_EQ(after, e.before);
+            EXPECT_EQ(Shown(*e.editor), before);
+            EXPECT_EQ(e.editor->Write_Path(), e.table);
+            EXPECT_TRUE(e.editor->Holds_Unwritten());
+            continue;
+        }
+        if (reply == Reply::Write) {
+            EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
+                      Count_Of(e.before, Typed_Figure.toStdString()) + 1);
+        } else {
+            EXPECT_EQ(after, e.before);
+        }
+        EXPECT_EQ(e.editor->Combo1[2]->currentText(), "ライトバン");
+        EXPECT_EQ(e.editor->Shown_File(), "NORIN_SOKUF-00.bug");
+        EXPECT_EQ(e.editor->Folder_Suffix(), "1");
+        EXPECT_FALSE(e.editor->Holds_Unwritten());
     }
 }
 
