@@ -304,8 +304,8 @@ int Other_Entry(const QComboBox* list) {
     return list->currentIndex() + 1 < list->count() ? list->currentIndex() + 1 : list->currentIndex() - 1;
 }
 
-// What a window's lists and boxes show, each by its name.
-QStringList Shown(const QWidget& window) {
+// What a window's lists and boxes show, one a line, each by its name.
+std::string Shown(const QWidget& window) {
     QStringList shown;
     for (const QComboBox* list : window.findChildren<QComboBox*>()) {
         QStringList entries;
@@ -315,7 +315,7 @@ QStringList Shown(const QWidget& window) {
     for (const QLineEdit* box : window.findChildren<QLineEdit*>())
         if (!qobject_cast<const QComboBox*>(box->parentWidget()))
             shown << box->objectName() + "=" + box->text();
-    return shown;
+    return shown.join("\n").toStdString();
 }
 
 // The family's editor made anew, 基本 and the work type, kind and content `like` shows chosen in turn: the
@@ -345,65 +345,82 @@ QString Choice_Question(const fs::path& table) {
            Choice_Answers;
 }
 
+// The answers to the question, and how a test gives them: Return in the program's own box, or the answer.
+enum class Reply { Return, Write, Drop };
+
+const char* Reply_Name(Reply reply) {
+    return reply == Reply::Return ? "Return" : reply == Reply::Write ? "保存" : "変更を破棄";
+}
+
+// `text` typed over the figure key by key and left by Tab, the question to come answered `reply`.
+void Type_And_Leave(Editor_Open& e, const QString& text, Reply reply) {
+    e.Type(text);
+    QTest::keyClick(e.box, Qt::Key_Tab);
+    if (reply == Reply::Return)
+        e.Answer_By_Return();
+    else
+        e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
+}
+
+// What the one question asked before a choice, and its answer, left: Return the window as it stood
+// (`before`), holding the figure, and the file as it was; 保存 the figure written as ＯＫ writes it, without
+// ＯＫ's question, 変更を破棄 the file as it was, and nothing held. Whether the choice was made.
+bool Expect_Choice_Answered(const Editor_Open& e, Reply reply, const Family& f, const std::string& before) {
+    EXPECT_EQ(e.questions.size(), 1u);
+    if (e.questions.size() != 1) return false;
+    EXPECT_EQ(e.titles[0].toStdString(), f.question);
+    EXPECT_EQ(e.questions[0].toStdString(), Choice_Question(e.table).toStdString());
+    const std::string after = Bytes(e.table);
+    if (reply == Reply::Return) {
+        EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
+        EXPECT_EQ(after, e.before);
+        EXPECT_EQ(Shown(*e.editor), before);
+        EXPECT_EQ(e.editor->Write_Path(), e.table);
+        EXPECT_EQ(e.box->text(), Typed_Figure);
+        EXPECT_TRUE(e.editor->Holds_Unwritten());
+        return false;
+    }
+    if (reply == Reply::Write) {
+        EXPECT_EQ(e.overwrite_asked, 0);
+        EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
+                  Count_Of(e.before, Typed_Figure.toStdString()) + 1);
+    } else {
+        EXPECT_EQ(after, e.before);
+    }
+    EXPECT_FALSE(e.editor->Holds_Unwritten());
+    return true;
+}
+
 // A figure typed key by key and left by Tab, then another entry clicked in each list that chooses the table
 // shown: asked once, in the close's question with the answers a choice takes. Return (its default,
-// キャンセル) keeps the figure and shows each list as before, reading and asking nothing more; 保存 writes
-// the figure as ＯＫ does, without ＯＫ's question, and 変更を破棄 leaves the file as it was, each then
-// showing what the choice shows in a window where nothing was typed. The figure typed back as it stood asks
-// nothing.
+// キャンセル) keeps the figure and shows each list as before, reading and asking nothing more; 保存 and
+// 変更を破棄 then show what the choice shows in a window where nothing was typed. The figure typed back as
+// it stood asks nothing.
 TEST(UnwrittenTables, ChoosingAnotherTableInAnEditorOfEachFamilyAsksAboutAFigureTypedAndNotWritten) {
-    enum class Reply { Return, Write, Drop, None };
     for (const Family& f : test_support::Table_Editor_Families()) {
         SCOPED_TRACE(f.name);
         for (const Choice_List& c : Choice_Lists) {
             SCOPED_TRACE(c.name);
-            for (const Reply reply : {Reply::Return, Reply::Write, Reply::Drop, Reply::None}) {
-                SCOPED_TRACE(reply == Reply::Return  ? "Return"
-                             : reply == Reply::Write ? "保存"
-                             : reply == Reply::Drop  ? "変更を破棄"
-                                                     : "typed back as it stood");
+            // None: the figure typed back as it stood.
+            for (const std::optional<Reply> reply :
+                 {std::optional(Reply::Return), std::optional(Reply::Write), std::optional(Reply::Drop),
+                  std::optional<Reply>()}) {
+                SCOPED_TRACE(reply ? Reply_Name(*reply) : "typed back as it stood");
                 Editor_Open e(f, false);
                 if (!e.box) continue;
                 SCOPED_TRACE(e.table.string());
-                e.Type(reply == Reply::None ? e.shown : Typed_Figure);
-                QTest::keyClick(e.box, Qt::Key_Tab);
-                if (reply == Reply::Return)
-                    e.Answer_By_Return();
-                else
-                    e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
-                const QStringList before = Shown(*e.editor);
-                const std::string file_before = e.editor->Shown_File();
+                Type_And_Leave(e, reply ? Typed_Figure : e.shown, reply.value_or(Reply::Drop));
+                const std::string before = Shown(*e.editor);
                 QComboBox* list = e.editor->Combo1[c.list];
                 const int other = Other_Entry(list);
                 Click_Entry(list, other);
                 ASSERT_TRUE(e.editor);
-                if (reply == Reply::None) {
+                if (!reply) {
                     EXPECT_TRUE(e.questions.empty());
-                } else {
-                    EXPECT_EQ(e.questions.size(), 1u);
-                    if (e.questions.size() != 1) continue;
-                    EXPECT_EQ(e.titles[0], QString::fromUtf8(f.question));
-                    EXPECT_EQ(e.questions[0], Choice_Question(e.table));
-                }
-                const std::string after = Bytes(e.table);
-                if (reply == Reply::Return) {
-                    EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
-                    EXPECT_EQ(after, e.before);
-                    EXPECT_EQ(Shown(*e.editor), before);
-                    EXPECT_EQ(e.editor->Shown_File(), file_before);
-                    EXPECT_EQ(e.box->text(), Typed_Figure);
-                    EXPECT_TRUE(e.editor->Holds_Unwritten());
+                } else if (!Expect_Choice_Answered(e, *reply, f, before)) {
                     continue;
                 }
-                if (reply == Reply::Write) {
-                    EXPECT_EQ(e.overwrite_asked, 0);
-                    EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
-                              Count_Of(e.before, Typed_Figure.toStdString()) + 1);
-                } else {
-                    EXPECT_EQ(after, e.before);
-                }
                 EXPECT_EQ(list->currentIndex(), other);
-                EXPECT_FALSE(e.editor->Holds_Unwritten());
                 const std::unique_ptr<Labour_Table_Editor> fresh = Chosen_Like(f, *e.s.g, *e.editor);
                 EXPECT_EQ(e.editor->Shown_File(), fresh->Shown_File());
                 // Another work type or kind shows no table until a content is chosen, and leaves boxes the
@@ -416,6 +433,22 @@ TEST(UnwrittenTables, ChoosingAnotherTableInAnEditorOfEachFamilyAsksAboutAFigure
     }
 }
 
+// The light van chosen in table set １ of the agricultural surveying editor of edition 17 on, which hands it
+// to the editor of the earlier editions; a failure when the later editor asks anything itself.
+void Choose_Light_Van_In_The_Later_Editor(Editor_Open& e) {
+    auto* later = qobject_cast<Labour_Table_Editor*>(e.s.w->Show_Window("Data_buka_norin_soku17"));
+    ASSERT_TRUE(later);
+    later->Ask_Unwritten = [](const QString&, const QString&) {
+        ADD_FAILURE() << "asked in the later editor";
+        return Answer::Keep;
+    };
+    Click_Entry(later->Combo2, 1);
+    const int light_van = later->Combo1[2]->findText("ライトバン");
+    ASSERT_GE(light_van, 0);
+    Click_Entry(later->Combo1[2], light_van);
+    EXPECT_EQ(later->Shown_File(), "NORIN_SOKUF-00.bug");
+}
+
 // The light-van table chosen in table set １ of the agricultural surveying editor of edition 17 on goes to
 // the editor of the earlier editions, which holds a figure typed and not written: that editor asks, before
 // its table set changes. Return keeps its figure, set and lists; 保存 writes the figure into the table it
@@ -426,54 +459,23 @@ TEST(UnwrittenTables, TheLightVanHandedToTheEarlierAgriculturalEditorAsksAboutAF
         return std::string_view(f.window) == "Data_buka_norin_soku";
     });
     ASSERT_NE(earlier, families.end());
-    enum class Reply { Return, Write, Drop };
     for (const Reply reply : {Reply::Return, Reply::Write, Reply::Drop}) {
-        SCOPED_TRACE(reply == Reply::Return ? "Return" : reply == Reply::Write ? "保存" : "変更を破棄");
+        SCOPED_TRACE(Reply_Name(reply));
         Editor_Open e(*earlier, false);
         if (!e.box) continue;
-        e.Type(Typed_Figure);
-        QTest::keyClick(e.box, Qt::Key_Tab);
-        if (reply == Reply::Return)
-            e.Answer_By_Return();
-        else
-            e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
-        const QStringList before = Shown(*e.editor);
-        auto* later = qobject_cast<Labour_Table_Editor*>(e.s.w->Show_Window("Data_buka_norin_soku17"));
-        ASSERT_TRUE(later);
-        int asked_later = 0;
-        later->Ask_Unwritten = [&asked_later](const QString&, const QString&) {
-            ++asked_later;
-            return Answer::Keep;
+        Type_And_Leave(e, Typed_Figure, reply);
+        std::vector<QString> failures;
+        e.editor->Report_Failure = [&failures](const QString&, const QString& text) {
+            failures.push_back(text);
         };
-        Click_Entry(later->Combo2, 1);
-        const int light_van = later->Combo1[2]->findText("ライトバン");
-        ASSERT_GE(light_van, 0);
-        Click_Entry(later->Combo1[2], light_van);
-        EXPECT_EQ(later->Shown_File(), "NORIN_SOKUF-00.bug");
-        EXPECT_EQ(asked_later, 0);
+        const std::string before = Shown(*e.editor);
+        Choose_Light_Van_In_The_Later_Editor(e);
         ASSERT_TRUE(e.editor);
-        ASSERT_EQ(e.questions.size(), 1u);
-        EXPECT_EQ(e.titles[0], QString::fromUtf8(earlier->question));
-        EXPECT_EQ(e.questions[0], Choice_Question(e.table));
-        const std::string after = Bytes(e.table);
-        if (reply == Reply::Return) {
-            EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
-            EXPECT_EQ(after, e.before);
-            EXPECT_EQ(Shown(*e.editor), before);
-            EXPECT_EQ(e.editor->Write_Path(), e.table);
-            EXPECT_TRUE(e.editor->Holds_Unwritten());
-            continue;
-        }
-        if (reply == Reply::Write) {
-            EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
-                      Count_Of(e.before, Typed_Figure.toStdString()) + 1);
-        } else {
-            EXPECT_EQ(after, e.before);
-        }
-        EXPECT_EQ(e.editor->Combo1[2]->currentText(), "ライトバン");
+        EXPECT_TRUE(failures.empty()) << failures[0].toStdString();
+        if (!Expect_Choice_Answered(e, reply, *earlier, before)) continue;
+        EXPECT_EQ(e.editor->Combo1[2]->currentText().toStdString(), "ライトバン");
         EXPECT_EQ(e.editor->Shown_File(), "NORIN_SOKUF-00.bug");
         EXPECT_EQ(e.editor->Folder_Suffix(), "1");
-        EXPECT_FALSE(e.editor->Holds_Unwritten());
     }
 }
 
