@@ -252,7 +252,7 @@ std::vector<int> Tax_Rows(const workbook::Sheet& sheet) {
 void Sheet_Brought_Up(workbook::Sheet& sheet, std::vector<Rate_Change>& changes) {
     const bool cover = Is_Cover(sheet.Name());
     const std::vector<int> tax_rows = Tax_Rows(sheet);
-    // Found first and written after: a cell written to is not one of the row being walked.
+    // Written after the walk: a cell put in place may move the cells of the row being walked.
     struct Cell_Change {
         int row, col;
         workbook::Cell cell;  // as it is to be
@@ -264,28 +264,28 @@ void Sheet_Brought_Up(workbook::Sheet& sheet, std::vector<Rate_Change>& changes)
         const bool tax_row = std::binary_search(tax_rows.begin(), tax_rows.end(), row);
         const bool tax_place = cover || tax_row;
         for (const auto& [col, cell] : cells.cells) {
-            Cell_Change change{row, col, cell, false, std::nullopt};
-            if (cell.Has_Formula()) {
-                if (auto formula = Formula_Brought_Up(cell.formula, tax_place)) {
-                    change.cell.formula = std::move(*formula);
-                    change.cell.value = {};
-                    change.content = true;
-                }
-            } else if (cell.value.Is_Text()) {
-                if (auto text = Text_Brought_Up(cell.value.text, tax_place)) {
-                    change.cell.value = workbook::Value::Of_Text(std::move(*text));
-                    change.content = true;
-                }
-            } else if (tax_row && cell.value.Is_Number() && cell.value.number > 0 && cell.value.number < 1 &&
-                       Other_Rate(cell.value.number * 100)) {
-                change.cell.value = workbook::Value::Of_Number(common::Consumption_Tax_Rate);
-                change.content = true;
+            std::optional<std::string> formula, text;
+            const bool number = !cell.Has_Formula() && tax_row && cell.value.Is_Number() &&
+                                cell.value.number > 0 && cell.value.number < 1 &&
+                                Other_Rate(cell.value.number * 100);
+            if (cell.Has_Formula())
+                formula = Formula_Brought_Up(cell.formula, tax_place);
+            else if (cell.value.Is_Text())
+                text = Text_Brought_Up(cell.value.text, tax_place);
+            std::optional<std::string> comment = Text_Brought_Up(cell.comment, false);
+            if (!formula && !text && !number && !comment) continue;
+            Cell_Change change{row, col, cell, formula || text || number, std::nullopt};
+            if (formula) {
+                change.cell.formula = std::move(*formula);
+                change.cell.value = {};
             }
-            if (auto comment = Text_Brought_Up(cell.comment, false)) {
+            if (text) change.cell.value = workbook::Value::Of_Text(std::move(*text));
+            if (number) change.cell.value = workbook::Value::Of_Number(common::Consumption_Tax_Rate);
+            if (comment) {
                 change.comment_before = cell.comment;
                 change.cell.comment = std::move(*comment);
             }
-            if (change.content || change.comment_before) found.push_back(std::move(change));
+            found.push_back(std::move(change));
         }
     }
     for (Cell_Change& change : found) {
