@@ -542,6 +542,24 @@ const Unpriced_Case Unpriced_Cases[] = {
      },
      "地質業務 現場透水試験: "
      "試験方法が未選択のため、当たる歩掛も単価もなく計上していません（入力画面「市場単価 "},
+    // Priced nothing, a test takes no field days of the monorail's rental either: the statement is the one of
+    // a row with nothing typed.
+    {"市場単価 標準貫入試験 DOSI_SIJYOU1-1 D4(1), beside a monorail",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[6] = 1, r.D4[1] = -1, r.D4[2] = 70, r.D4[3] = 0, r.D4[4] = 12;
+         r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
+     },
+     "地質業務 標準貫入試験: 地質が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[2] = 0; }},
+    {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(19), beside a monorail",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[15] = 1, r.D4[19] = -1, r.D4[20] = 40, r.D4[22] = 2, r.D4[23] = 3;
+         r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
+     },
+     "地質業務 現場透水試験: 試験方法が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[20] = 0; }},
     // A list that chooses the table of an entry that is priced from it all the same: where the table it took
     // is not there (the design tables shipped for the tests hold none of these), the entry is named by the
     // list and what it took.
