@@ -479,6 +479,12 @@ void PrintTo(const Unpriced_Case& c, std::ostream* os) {
     *os << c.list;
 }
 
+// The market monorail ticked: 5 t over the nearest distance, 2 places, its rental priced by the field days.
+void Monorail(Global_Block& g) {
+    auto& r = g.DOSI_SIJYOU1_1;
+    r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
+}
+
 const Unpriced_Case Unpriced_Cases[] = {
     // The tenth row, whose length no penetration test's title takes.
     {"機械ボーリング DOSI_BOLING2 D1(86)",
@@ -548,7 +554,7 @@ const Unpriced_Case Unpriced_Cases[] = {
      [](Global_Block& g) {
          auto& r = g.DOSI_SIJYOU1_1;
          r.I1[6] = 1, r.D4[1] = -1, r.D4[2] = 70, r.D4[3] = 0, r.D4[4] = 12;
-         r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
+         Monorail(g);
      },
      "地質業務 標準貫入試験: 地質が未選択のため、当たる歩掛も単価もなく計上していません",
      [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[2] = 0; }},
@@ -556,7 +562,7 @@ const Unpriced_Case Unpriced_Cases[] = {
      [](Global_Block& g) {
          auto& r = g.DOSI_SIJYOU1_1;
          r.I1[15] = 1, r.D4[19] = -1, r.D4[20] = 40, r.D4[22] = 2, r.D4[23] = 3;
-         r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
+         Monorail(g);
      },
      "地質業務 現場透水試験: 試験方法が未選択のため、当たる歩掛も単価もなく計上していません",
      [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[20] = 0; }},
