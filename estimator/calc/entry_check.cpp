@@ -179,8 +179,9 @@ Contractor Contractor_Of(Global_Block& g, Contractor_List list) {
     if (kind == 0) return Contractor::Consultant;
     if (kind == 1) return Contractor::Foundation;
     const bool as_consultant = meaning.unchosen_as == Contractor::Consultant;
-    Add_Unchosen_List(g, "条件入力",
-                      {"委託先", std::string(as_consultant ? "「コンサルタント」" : "「財団法人」") + "の諸経費率"});
+    Add_Unchosen_List(
+        g, "条件入力",
+        {"委託先", std::string(as_consultant ? "「コンサルタント」" : "「財団法人」") + "の諸経費率"});
     return meaning.unchosen_as;
 }
 

@@ -6,11 +6,10 @@
 // correction dialog). The sample is then calculated with that element unchosen and with each entry: where the
 // statement differs, a generator reads the list, and the run left unchosen must name it
 // (「…が未選択のため…」, 「…が選ばれていない…」) in a line no entry's run has; and in no case may it tell a
-// table missing that not every entry's run misses. However many writers and engines read the list, those lines
-// name one entry it was taken as, and where that is an entry of the list, the statement with it chosen has
-// the same figures. A list a form gains later is in the inventory on its first
-// run. What the test drew is kept beside the tests (tests/unchosen_inventory/<form>.txt) for a person to
-// read.
+// table missing that not every entry's run misses. However many writers and engines read the list, those
+// lines name one entry it was taken as, and where that is an entry of the list, the statement with it chosen
+// has the same figures. A list a form gains later is in the inventory on its first run. What the test drew is
+// kept beside the tests (tests/unchosen_inventory/<form>.txt) for a person to read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,8 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -601,8 +600,10 @@ std::string Plain_Entry(const std::string& text) {
         } else if (left >= 3 && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD)) {
             // U+FF01 to U+FF5E, the full-width forms of "!" to "~".
             const unsigned code = ((byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu)) + 0xF000u;
-            if (code >= 0xFF01 && code <= 0xFF5E) out.push_back(static_cast<char>(code - 0xFF01 + '!'));
-            else out.append(text, at, 3);
+            if (code >= 0xFF01 && code <= 0xFF5E)
+                out.push_back(static_cast<char>(code - 0xFF01 + '!'));
+            else
+                out.append(text, at, 3);
             at += 3;
         } else {
             out.push_back(text[at++]);
@@ -627,8 +628,9 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
     const std::size_t n = std::min(a.size(), b.size());
     std::size_t i = 0;
     while (i < n && a[i] == b[i]) ++i;
-    if (i == n) return "figure " + std::to_string(n) + " of " + std::to_string(a.size()) + " and " +
-                       std::to_string(b.size());
+    if (i == n)
+        return "figure " + std::to_string(n) + " of " + std::to_string(a.size()) + " and " +
+               std::to_string(b.size());
     return "figure " + std::to_string(i) + ": " + a[i] + " and " + b[i];
 }
 
@@ -680,7 +682,8 @@ TEST_P(Every_List, ReadUnchosenIsNamedAndNeverToldAsATableMissing) {
             std::vector<std::string> named;
             for (const std::string& n : left.Notes())
                 if (!chosen_notes.count(n) && Names_A_List(n)) named.push_back(n);
-            // However many writers read the list, they took it as one entry, and as that entry chosen prices it.
+            // However many writers read the list, they took it as one entry, and as that entry chosen prices
+            // it.
             const std::set<std::string> taken = unchosen_notes::Entries_Taken(named);
             const std::optional<double> entry =
                 taken.size() == 1 ? Value_Of_Entry(s, *taken.begin()) : std::nullopt;
@@ -689,12 +692,13 @@ TEST_P(Every_List, ReadUnchosenIsNamedAndNeverToldAsATableMissing) {
             if (taken.size() == 1)
                 inventory << "\ttaken as 「" << *taken.begin() << "」"
                           << (entry ? ", priced as that entry chosen" : ", no entry of the list");
-            if (taken.size() == 1 && !entry) for (const auto& e : s.entries) inventory << " [" << e.first << "]";
+            if (taken.size() == 1 && !entry)
+                for (const auto& e : s.entries) inventory << " [" << e.first << "]";
             inventory << "\n";
             std::string lines;
             for (const std::string& n : named) lines += "\n  " + n;
-            EXPECT_LE(taken.size(), 1u) << where << " left unchosen is taken as " << taken.size()
-                                        << " entries:" << lines;
+            EXPECT_LE(taken.size(), 1u)
+                << where << " left unchosen is taken as " << taken.size() << " entries:" << lines;
             if (entry) {
                 const auto same = std::find(s.chosen.begin(), s.chosen.end(), *entry);
                 const Outcome as_entry = same != s.chosen.end()

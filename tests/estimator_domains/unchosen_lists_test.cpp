@@ -389,7 +389,8 @@ const Unchosen_Case Cases[] = {
      "現場技術業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.GENBA_JYOKEN.D2[1] = 1; }},
     {Soil, "地質 条件入力 DOSI_JYOKEN-2 D2(2)", [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = -1; },
-     "地質業務 諸経費: 委託先が未選択のため「コンサルタント」の諸経費率で計算しました（入力画面「条件入力」）",
+     "地質業務 諸経費: "
+     "委託先が未選択のため「コンサルタント」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = 0; }},
     // A control-point row priced with the first row's table (the first holding no points), its felling left
     // unchosen, took that table.
@@ -427,7 +428,8 @@ const Unchosen_Case Cases[] = {
          for (const auto& [n, v] : {std::pair{31, 2.0F}, {32, -1.0F}, {33, 0.0F}, {37, 2.0F}, {38, 0.0F}})
              sekkei::Mon_Value(g.SEKI_MON_3, n) = v;
      },
-     "設計業務 一般構造物　門型ﾗｰﾒﾝ・箱型函渠「門型ラーメン詳細設計」: 断面形状が未選択のため「３連１層　　120%」"
+     "設計業務 一般構造物　門型ﾗｰﾒﾝ・箱型函渠「門型ラーメン詳細設計」: "
+     "断面形状が未選択のため「３連１層　　120%」"
      "の率 +120%で計算しました",
      [](Global_Block& g) { sekkei::Mon_Value(g.SEKI_MON_3, 32) = 3; }, "断面形状(  )", "断面形状( 2連2層 )"},
     // Site work: a light van's unit (days or months) left without a choice in a project file counts months.

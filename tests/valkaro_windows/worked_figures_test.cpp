@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "common/cp932_file.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"

@@ -213,12 +213,12 @@ void Sections::Kijyun() {
             // The groups priced with the first take its table: a felling of theirs left unchosen took that.
             for (int j = 2; j <= 3; ++j)
                 if (points[j] > 0 && soku::Unlisted(fell[j], 2) && (grade != 1 || from_17))
-                    e.unchosen.push_back({soku::Row_List("伐採", j),
-                                          "「" +
-                                              std::string(soku::Felling_Of(fell[1]) == soku::Felling::With
-                                                              ? "伐採あり"
-                                                              : "伐採なし") +
-                                              "」の歩掛（1行目）"});
+                    e.unchosen.push_back(
+                        {soku::Row_List("伐採", j),
+                         "「" +
+                             std::string(soku::Felling_Of(fell[1]) == soku::Felling::With ? "伐採あり"
+                                                                                          : "伐採なし") +
+                             "」の歩掛（1行目）"});
             for (int j = 1; j <= 3; ++j)
                 if (points[j] > 0) soku::Row_Classes_Unchosen(e.unchosen, j, region[j], terrain[j]);
             Price(e);

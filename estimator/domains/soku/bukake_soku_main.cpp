@@ -225,8 +225,9 @@ void Generator::Kijyun() {
             return Rate_Round(rho);
         };
         auto differ = [&](int a, int b) { return Felling_Of(fell[a]) != Felling_Of(fell[b]); };
-        const bool per_row = (points[1] > 0 && points[2] > 0 && points[3] == 0 && differ(1, 2)) ||
-                             (points[1] > 0 && points[2] > 0 && points[3] > 0 && (differ(1, 2) || differ(1, 3)));
+        const bool per_row =
+            (points[1] > 0 && points[2] > 0 && points[3] == 0 && differ(1, 2)) ||
+            (points[1] > 0 && points[2] > 0 && points[3] > 0 && (differ(1, 2) || differ(1, 3)));
         double rho;
         if (!per_row) {
             std::vector<calc::Unchosen_List> unchosen;
@@ -234,11 +235,10 @@ void Generator::Kijyun() {
             // The rows priced with the first take its table: a felling of theirs left unchosen took that.
             for (int row = 2; row <= 3; ++row)
                 if (points[row] > 0 && Unlisted(fell[row], 2))
-                    unchosen.push_back({Row_List("伐採", row),
-                                        "「" +
-                                            std::string(Felling_Of(fell[1]) == Felling::With ? "伐採あり"
-                                                                                              : "伐採なし") +
-                                            "」の歩掛（1行目）"});
+                    unchosen.push_back(
+                        {Row_List("伐採", row),
+                         "「" + std::string(Felling_Of(fell[1]) == Felling::With ? "伐採あり" : "伐採なし") +
+                             "」の歩掛（1行目）"});
             rows_unchosen(unchosen);
             rho = weighted(true);
             Price({row_name,
