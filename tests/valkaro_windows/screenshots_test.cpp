@@ -340,8 +340,9 @@ TEST(ValkaroScreenshots, ARevetmentsBanksAndTheContractorLeftUnchosenAreToldAfte
         "SEKEE-01.bugで計算するところ、その歩掛が読めないため計上していません（" +
         table + " がありません。）（入力画面「河川構造物設計」）")))
         << told->toStdString();
-    EXPECT_TRUE(told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"
-                               "（入力画面「条件入力」）"))
+    EXPECT_TRUE(
+        told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました"
+                       "（入力画面「条件入力」）"))
         << told->toStdString();
     const QString text = *told;
     Save_Box("valkaro_unchosen_banks_run.png",
