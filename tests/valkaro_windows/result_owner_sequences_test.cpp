@@ -8,6 +8,7 @@
 #include "common/cp932_file.h"
 #include "estimator/project/project_file.h"
 #include "support/earlier_project_file.h"
+#include "support/water_open_cut.h"
 
 namespace {
 
@@ -25,6 +26,19 @@ bool Notes_No_Copy(const fs::path& project) {
     return test_support::Read_Bytes(project).find("RESULTCOPY:NONE") != std::string::npos;
 }
 
+// The surveying sample copied to `p`, opened, calculated and saved over its file: P's result and its copy
+// beside it (in the detail type the hand-off's nimboEdit is closed by the save).
+void Calculate_And_Save_Surveying_As(Valkaro_And_Editor& v, Statement type, const fs::path& p) {
+    fs::copy_file(v.data / "サンプル測量.ork", p);
+    ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
+    v.Calculate();
+    if (type == Statement::Detail) {
+        ASSERT_TRUE(v.Editor_Listening());
+    }
+    v.answers.files.push_back(QString::fromStdString(p.string()));
+    ASSERT_TRUE(v.w->File_save());
+}
+
 // The surveying sample calculated and saved as P; with Valkaro still holding P, the soil sample's file copied
 // over P.ork; another project opened (nothing asked), then P opened (by the menu or the toolbar) and saved.
 // P takes nothing of the surveying result: the menu's 開く says P.dat is not its copy. Then Ｅｄｉｔで開く of
@@ -38,14 +52,7 @@ TEST(ResultStamp, AProjectFileReplacedWhileItIsOpenTakesNothingOfItsResult) {
             SCOPED_TRACE(Case_Name(type, toolbar));
             Valkaro_And_Editor v(NIMBO_EDIT);
             const fs::path p = v.data / "P.ork", p_copy = v.data / "P.dat";
-            fs::copy_file(v.data / "サンプル測量.ork", p);
-            ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
-            v.Calculate();
-            if (type == Statement::Detail) {
-                ASSERT_TRUE(v.Editor_Listening());
-            }
-            v.answers.files.push_back(QString::fromStdString(p.string()));
-            ASSERT_TRUE(v.w->File_save());
+            ASSERT_NO_FATAL_FAILURE(Calculate_And_Save_Surveying_As(v, type, p));
             const std::string surveying = test_support::Read_Bytes(v.result);
             ASSERT_EQ(test_support::Read_Bytes(p_copy), surveying);
             fs::copy_file(v.data / "サンプル地質.ork", p, fs::copy_options::overwrite_existing);
@@ -99,23 +106,16 @@ TEST(ResultStamp, ACopyOfAnotherJobIsNotAdoptedForBeingOfTheSameKind) {
             SCOPED_TRACE(Case_Name(type, toolbar));
             Valkaro_And_Editor v(NIMBO_EDIT);
             const fs::path p = v.data / "P.ork", p_copy = v.data / "P.dat", other = v.data / "別の業務.ork";
-            fs::copy_file(v.data / "サンプル測量.ork", p);
             {
                 // The other job's file, as this version would write it.
                 auto g = std::make_unique<valkaro::Global_Block>();
-                const common::Read_Result text = common::Read_Cp932_File(p);
+                const common::Read_Result text = common::Read_Cp932_File(v.data / "サンプル測量.ork");
                 ASSERT_TRUE(text.ok);
                 ASSERT_TRUE(valkaro::Project_Read_Text(*g, text.text, [](valkaro::Global_Block&) {}).ok());
                 g->Project_Header.Job_Name = "別の測量業務です";
                 ASSERT_TRUE(common::Write_Cp932_File(other, valkaro::Project_Text(*g)).ok);
             }
-            ASSERT_NO_FATAL_FAILURE(v.Open(type, p));
-            v.Calculate();
-            if (type == Statement::Detail) {
-                ASSERT_TRUE(v.Editor_Listening());
-            }
-            v.answers.files.push_back(QString::fromStdString(p.string()));
-            ASSERT_TRUE(v.w->File_save());
+            ASSERT_NO_FATAL_FAILURE(Calculate_And_Save_Surveying_As(v, type, p));
             const std::string surveying = test_support::Read_Bytes(p_copy);
             v.End({});
             fs::copy_file(other, p, fs::copy_options::overwrite_existing);
@@ -316,17 +316,8 @@ TEST(ResultStamp, CalculatingSaysTheEntriesChangedSinceTheResultWasCalculated) {
             const std::string saved = test_support::Read_Bytes(v.result);
             ASSERT_EQ(saved, test_support::Read_Bytes(water_copy));
 
-            v.w->Run_Menu_Item("Data_su_kai");
-            QApplication::processEvents();
-            auto* open_cut = v.w->Loaded_Form("Data_suido_kaisaku");
-            ASSERT_TRUE(open_cut);
-            QLineEdit* length = nullptr;
-            for (QLineEdit* box : open_cut->findChildren<QLineEdit*>())
-                if (box->text() == "950") length = box;
+            QLineEdit* length = test_support::Type_Open_Cut_Length(*v.w, "1200");
             ASSERT_TRUE(length);
-            length->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(length, "1200");
             QTest::keyClick(length, Qt::Key_Tab);
 
             const std::size_t editor_starts = v.handed_to_editor.size(), brevak_starts = v.handed_to_brevak.size();

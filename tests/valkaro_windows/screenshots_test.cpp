@@ -40,6 +40,7 @@
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
+#include "support/water_open_cut.h"
 #include "tree_clicks.h"
 #include "valkaro_session.h"
 
@@ -945,17 +946,7 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsATreeClickAndDataEntryLeavesNoFormBe
     }
     Session water;
     water.Open_Sample("サンプル水道.ork");
-    water.w->Run_Menu_Item("Data_su_kai");
-    QApplication::processEvents();
-    auto* open_cut = water.w->Loaded_Form("Data_suido_kaisaku");
-    ASSERT_TRUE(open_cut);
-    QLineEdit* length = nullptr;
-    for (QLineEdit* box : open_cut->findChildren<QLineEdit*>())
-        if (box->text() == "950") length = box;
-    ASSERT_TRUE(length);
-    length->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(length, "1200");
+    ASSERT_TRUE(test_support::Type_Open_Cut_Length(*water.w, "1200"));
     water.w->Toolbar_Button("データ入力")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(water.w->Loaded_Form("Data_suido_kaisaku"));
