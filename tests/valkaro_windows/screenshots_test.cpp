@@ -913,12 +913,27 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAndTheAdviceThatWorks) {
              {std::pair{"valkaro_own_result_edited.png",
                         owner::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat")},
               std::pair{"valkaro_own_result_not_edited.png",
-                        owner::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")}}) {
+                        owner::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")},
+              std::pair{"valkaro_own_result_over_an_adjusted_copy.png",
+                        owner::Own_Result_Over_Edited_Copy_Question(result, data / "サンプル磁気探査.dat",
+                                                                    owner::Edit_Known::Yes)},
+              std::pair{"valkaro_edited_result_over_an_adjusted_copy.png",
+                        owner::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat",
+                                                         owner::Edit_Known::Yes)},
+              std::pair{"valkaro_again_entries_changed.png", owner::Again_Question(true, owner::Edit_Known::No)},
+              std::pair{"valkaro_again_entries_changed_and_edited.png",
+                        owner::Again_Question(true, owner::Edit_Known::Yes)},
+              std::pair{"valkaro_own_adjustment_entries_changed.png",
+                        owner::Own_Adjustment_Question(result, s.g->Project_Header.Job_Name, true)}}) {
             Save_Box(name, [&] {
                 valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), QString::fromStdString(question), "データ読込",
                                                         common::Default_Answer::Accept);
             });
         }
+        Save_Warning(s.w.get(),
+                     QString::fromStdString(owner::Copy_Behind_Its_Save_Message(
+                         data / "サンプル磁気探査.dat", data / "サンプル磁気探査.ork", result)),
+                     "valkaro_copy_behind_its_save.png");
     }
 }
 
