@@ -479,6 +479,8 @@ bool frmMain::Form_Load() {
     filling_ = false;
     Saved_Grid_Row = 1;
     Saved_Grid_Col = 0;
+    if (std::exchange(session_.Handed_Not_Of_Entries, false))
+        dialogs_.Message(this, Q(common::Handed_Not_Of_Entries_Notice), "計算結果");
     return true;
 }
 

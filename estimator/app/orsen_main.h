@@ -182,12 +182,18 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     enum class Save_Outcome { Saved, Refused, Cancelled, Declined, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
     // The project file's text as it would be if the open data-entry form and the header form stored what
-    // they show now; the project itself is left as it is.
-    std::string Project_Text_Shown();
+    // they show now, and the digest of those entries (result_owner::Entries_Digest); the project itself is
+    // left as it is.
+    struct Shown_Entries {
+        std::string text;
+        common::Digest digest{};
+    };
+    Shown_Entries Entries_Shown();
+    std::string Project_Text_Shown() { return Entries_Shown().text; }
     // The project as last started, read or saved counts as unchanged from here on.
     void Note_Unchanged() { unchanged_text_ = Project_Text_Shown(); }
     // Entries changed since, or the project's own result not yet its copy beside it (calculated or edited in
-    // nimboEdit since the last save or bring-back: calc::Project_Result_Unsaved).
+    // nimboEdit since the last save or bring-back: result_owner::Own_Result_Unsaved).
     bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_ || Result_Unsaved(); }
     bool Result_Unsaved();
     // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
@@ -198,11 +204,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     Let_Go Let_Project_Go(bool ask, const QString& not_saved);
     // The project is let go (opened over, new, closed): the windows that read or write it beside the
     // data-entry forms close, storing nothing (Project_Window_Property), and its own result in the data
-    // folder is stamped with its file as it stands, or as given up where the estimator discarded it.
+    // folder is stamped as given up where the estimator discarded it (result_owner::Note_Let_Go).
     void Project_Going(Let_Go how);
     void Close_Project_Windows();
-    // A project started (read from `file`, made new, closed): its file as read, and a mark of its own.
-    void Project_Started(const result_owner::File_Seen& file);
     // After the open project was read (by `command`, the menu's 開く or the toolbar's): what the rule says of
     // the data folder's result, carried out: taken back as the project's own, its copy put back, or left, as
     // the estimator answers the question it asks.
@@ -246,13 +250,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // The open project's file as it was read or last saved here (what it held, and where): a result let go
-    // goes back to that very project alone, and a save over that file keeps the copy it was saved with.
-    // None for a project not saved yet.
-    result_owner::File_Seen project_file_;
-    // The mark this run gives the open project (result_owner::New_Project_Key), which the stamp of a result
-    // it puts there carries; and whether it put one there or took one back since it was started.
-    std::string project_key_ = result_owner::New_Project_Key();
-    bool project_had_result_ = false;
+    // goes back to that very project alone, and a save over that file keeps the copy it was saved with; the
+    // mark this run gives it, which the stamp of a result it puts there carries; and whether it put one there
+    // or took one back since it was started.
+    result_owner::Project_Record project_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

@@ -93,7 +93,7 @@ struct Project_Header_Record {
     // The period; a year of 0 means no period is set.
     std::int16_t Start_Year = 0, End_Year = 0, Start_Month = 0, End_Month = 0, Start_Day = 0, End_Day = 0;
     // 1 the addressee, 2 the statement date as "yyyy/mm/dd" text, 3 to 9 carried, 10 the note of the result
-    // copy the project was saved with (result_copy_note.h).
+    // copy the project was saved with (result_owner/open_project.h).
     Strings<10> Header_Texts{};
 };
 
