@@ -29,6 +29,13 @@ QString Not_A_Number_Text(const QString& typed);
 void Take_Numbers(QLineEdit* box, Number_Refusal refuse, bool empty_allowed = true);
 bool Takes_Numbers(const QLineEdit* box);
 
+// What a box that takes numbers refuses beside a text that is no number: the figure kept (0 for an empty
+// box) gives the message that refuses it, or an empty text where the figure is kept.
+using Figure_Rule = std::function<QString(double figure)>;
+// Gives `box`, a box that takes numbers, a figure it refuses as it refuses a text that is no number: where
+// it was typed, with the rule's message, the box showing again what it held. False for another box.
+bool Refuse_Figures(QLineEdit* box, Figure_Rule rule);
+
 // Refuses, as leaving the box would, what was typed into the box if it takes numbers; true when nothing had
 // to be refused. What reads a box's number calls it first, since a window can be closed or stored without
 // the focus leaving the box typed into.
