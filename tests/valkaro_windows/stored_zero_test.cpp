@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,49 @@ TEST(StoredZero, ARateTheEstimatePricesAsAnotherIsRefusedAsTyped) {
     ASSERT_TRUE(valkaro::platform::Close_With_Frame(form));
     Settle();
     EXPECT_EQ(s.g->GENBA_JYOKEN.D2[2], 30);
+}
+
+// A conditions record that holds nothing, in a project whose domain has items in use (a file where the rate
+// and every other figure of the form were left 0): the form shows the 0 the estimate prices, not the
+// starting figure, and leaving it changes nothing.
+struct Empty_Conditions {
+    const char* sample;
+    const char* form;
+    const char* rate_box;
+    void (*empty)(Global_Block&);
+};
+
+const Empty_Conditions Empty_Conditions_Records[] = {
+    {"サンプル測量.ork", "Data_sekkei_jyoken", "Text1(7)",
+     [](Global_Block& g) { g.SEKI_JYOKEN_1.D1 = {}, g.SEKI_JYOKEN_1.D2 = {}; }},
+    {"サンプル磁気探査.ork", "Data_jiki_jyoken", "Text1(1)",
+     [](Global_Block& g) { g.JIKI_JYOKEN.D1 = {}, g.JIKI_JYOKEN.D2 = {}; }},
+    {"サンプル地質.ork", "Data_dositu_jyoken", "Text1(6)",
+     [](Global_Block& g) { g.DOSI_JYOKEN_2.D1 = {}, g.DOSI_JYOKEN_2.D2 = {}; }},
+};
+
+TEST(StoredZero, AnEmptyConditionsRecordOfADomainInUseShowsItsZeroRate) {
+    for (const Empty_Conditions& c : Empty_Conditions_Records) {
+        SCOPED_TRACE(c.form);
+        Session s;
+        const common::Read_Result read = common::Read_Cp932_File(s.Data() / c.sample);
+        ASSERT_TRUE(read.ok);
+        auto g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(valkaro::Project_Read_Text(*g, read.text, {}).ok());
+        c.empty(*g);
+        const std::string name = std::string("empty_") + c.sample;
+        ASSERT_TRUE(common::Write_Cp932_File(s.Data() / name, valkaro::Project_Text(*g)).ok);
+        s.Open_Sample(name.c_str());
+        const std::string as_read = valkaro::Project_Text(*s.g);
+        Data_Entry_Form* form = Show(s, c.form);
+        ASSERT_TRUE(form);
+        auto* box = form->findChild<QLineEdit*>(c.rate_box);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text().toStdString(), "0");
+        ASSERT_TRUE(valkaro::platform::Close_With_Frame(form));
+        Settle();
+        EXPECT_TRUE(valkaro::Project_Text(*s.g) == as_read) << "leaving the form changed the project";
+    }
 }
 
 }  // namespace stored_zero_test
