@@ -309,7 +309,8 @@ void Data_Entry_Form::Show_Positive(QLineEdit* box, double element) {
 }
 
 void Data_Entry_Form::Show_Figure(QLineEdit* box, double element, bool stored) {
-    if (element > 0 || (stored && (element != 0 || !box->text().isEmpty()))) box->setText(Number_Text(element));
+    if (element > 0 || (stored && (element != 0 || !box->text().isEmpty())))
+        box->setText(Number_Text(element));
 }
 
 bool Data_Entry_Form::Stored_Or_In_Use() const {
@@ -317,12 +318,13 @@ bool Data_Entry_Form::Stored_Or_In_Use() const {
     // Only a conditions form's flag: an item form's is in use through a tick its record holds already, and
     // a form of several records would take the one in use for all of them.
     const auto conditions_flag = [](int flag) {
-        return std::ranges::any_of(Work_Flag_Terms(), [flag](const Flag_Term& t) { return t.conditions_flag == flag; });
+        return std::ranges::any_of(Work_Flag_Terms(),
+                                   [flag](const Flag_Term& t) { return t.conditions_flag == flag; });
     };
     for (const Tree_Slot& slot : Work_Item_Slots()) {
         const auto flag = static_cast<std::size_t>(slot.flag_index);
-        if (slot.key == key_ && flag > 0 && flag < g_.Work_Item_Flags.size() && g_.Work_Item_Flags[flag] == 1 &&
-            conditions_flag(slot.flag_index))
+        if (slot.key == key_ && flag > 0 && flag < g_.Work_Item_Flags.size() &&
+            g_.Work_Item_Flags[flag] == 1 && conditions_flag(slot.flag_index))
             return true;
     }
     return false;

@@ -18,9 +18,9 @@
 #include "estimator/app/data_entry_form.h"
 #include "estimator/domains/suido/suido_open_cut.h"
 #include "estimator/project/project_file.h"
+#include "leaving_forms.h"
 #include "platform/desktop/area_window.h"
 #include "support/program_folder_calc.h"
-#include "leaving_forms.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -167,7 +167,8 @@ void Zero_Starting_Figures(valkaro::Global_Block& g) {
     for (int i : {1, 2, 5, 8, 11}) g.JIKI_SUIHEI_OK.D1[i] = 0;
     g.SUIDO_HAISUI.D2[9] = 0;
     for (auto* r : {&g.SUIDO_HAISUI_RC, &g.SUIDO_HAISUI_PC, &g.SUIDO_HAISUI_KO}) r->D2[11] = 0;
-    valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2, valkaro::suido::Open_Cut_Group_Id::New_Detailed)[10] = 0;
+    valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2,
+                                         valkaro::suido::Open_Cut_Group_Id::New_Detailed)[10] = 0;
     valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2, valkaro::suido::Open_Cut_Group_Id::Large)[8] = 0;
     g.SUIDO_PUMP_KI.D2[15] = 0;
     g.SUIDO_PUMP_SY.D2[16] = 0;

@@ -14,10 +14,10 @@
 #include "estimator/app/data_entry_form.h"
 #include "estimator/domains/suido/suido_open_cut.h"
 #include "estimator/project/project_file.h"
+#include "leaving_forms.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/number_box.h"
 #include "support/program_folder_calc.h"
-#include "leaving_forms.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -54,8 +54,8 @@ std::vector<QString> Starting_Boxes(Data_Entry_Form* form) {
     std::vector<QString> names;
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
         const QString text = box->text().trimmed();
-        if (valkaro::platform::Takes_Numbers(box) && !text.isEmpty() && text != "0" && box->isVisibleTo(form) &&
-            box->isEnabled() && !box->isReadOnly())
+        if (valkaro::platform::Takes_Numbers(box) && !text.isEmpty() && text != "0" &&
+            box->isVisibleTo(form) && box->isEnabled() && !box->isReadOnly())
             names.push_back(box->objectName());
     }
     return names;
@@ -72,7 +72,8 @@ const std::map<std::string, std::vector<QString>> Refusing_Boxes = {{"Data_sekou
 
 bool Refuses_Zero(const std::string& form, const QString& box) {
     const auto it = Refusing_Boxes.find(form);
-    return it != Refusing_Boxes.end() && std::find(it->second.begin(), it->second.end(), box) != it->second.end();
+    return it != Refusing_Boxes.end() &&
+           std::find(it->second.begin(), it->second.end(), box) != it->second.end();
 }
 
 // Every form of the program on a new project: each box that opens with a starting figure takes a 0 typed
@@ -98,7 +99,8 @@ TEST(StoredZero, EveryStartingFigureTypedZeroIsShownAgainAsZero) {
                 EXPECT_EQ(box->text(), before) << name << " " << box_name.toStdString();
                 continue;
             }
-            EXPECT_EQ(s.answers.warnings.size(), told) << name << " " << box_name.toStdString() << " refused 0";
+            EXPECT_EQ(s.answers.warnings.size(), told)
+                << name << " " << box_name.toStdString() << " refused 0";
             typed.push_back(box_name);
         }
         boxes += static_cast<int>(typed.size());
@@ -127,17 +129,25 @@ struct Zeroed_Box {
 };
 
 const Zeroed_Box Zeroed_Boxes[] = {
-    {"サンプル測量.ork", "Data_sekkei_jyoken", "Text1(7)", [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[2]; }},
-    {"サンプル下水道.ork", "Data_gesui_syosai", "Text7(0)", [](Global_Block& g) -> double& { return g.GESUI_SYOSAI1.D1[45]; }},
-    {"サンプル下水道.ork", "Data_gesui_kihon", "Text2(0)", [](Global_Block& g) -> double& { return g.GESUI_KIHON.D1[10]; }},
+    {"サンプル測量.ork", "Data_sekkei_jyoken", "Text1(7)",
+     [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[2]; }},
+    {"サンプル下水道.ork", "Data_gesui_syosai", "Text7(0)",
+     [](Global_Block& g) -> double& { return g.GESUI_SYOSAI1.D1[45]; }},
+    {"サンプル下水道.ork", "Data_gesui_kihon", "Text2(0)",
+     [](Global_Block& g) -> double& { return g.GESUI_KIHON.D1[10]; }},
     {"サンプル水道.ork", "Data_suido_kaisaku", "Text2(1)",
      [](Global_Block& g) -> double& {
-         return valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2, valkaro::suido::Open_Cut_Group_Id::New_Detailed)[10];
+         return valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2,
+                                                     valkaro::suido::Open_Cut_Group_Id::New_Detailed)[10];
      }},
-    {"サンプル水道.ork", "Data_suido_haisui", "Text2(1)", [](Global_Block& g) -> double& { return g.SUIDO_HAISUI.D2[9]; }},
-    {"サンプル磁気探査.ork", "Data_jiki_jyoken", "Text1(1)", [](Global_Block& g) -> double& { return g.JIKI_JYOKEN.D2[2]; }},
-    {"サンプル地質.ork", "Data_dositu_jyoken", "Text1(6)", [](Global_Block& g) -> double& { return g.DOSI_JYOKEN_2.D2[3]; }},
-    {"サンプル現場技術.ork", "Data_sekou_input", "Text2(0)", [](Global_Block& g) -> double& { return g.GENBA.D1[9]; }},
+    {"サンプル水道.ork", "Data_suido_haisui", "Text2(1)",
+     [](Global_Block& g) -> double& { return g.SUIDO_HAISUI.D2[9]; }},
+    {"サンプル磁気探査.ork", "Data_jiki_jyoken", "Text1(1)",
+     [](Global_Block& g) -> double& { return g.JIKI_JYOKEN.D2[2]; }},
+    {"サンプル地質.ork", "Data_dositu_jyoken", "Text1(6)",
+     [](Global_Block& g) -> double& { return g.DOSI_JYOKEN_2.D2[3]; }},
+    {"サンプル現場技術.ork", "Data_sekou_input", "Text2(0)",
+     [](Global_Block& g) -> double& { return g.GENBA.D1[9]; }},
 };
 
 struct Calculated {
@@ -149,7 +159,8 @@ struct Calculated {
 Calculated Calculate(const std::string& sample, const std::function<void(Global_Block&)>& change) {
     test_support::Temp_Folder folder;
     test_support::Copy_Built_Program_Folder(folder.Path());
-    const valkaro::calc::Calc_Run_Result r = test_support::Calculate_Sample(folder.Path(), sample, 0, true, change);
+    const valkaro::calc::Calc_Run_Result r =
+        test_support::Calculate_Sample(folder.Path(), sample, 0, true, change);
     const common::Read_Result read = common::Read_Cp932_File(folder.Path() / "data" / "orsen_calc.dat");
     EXPECT_TRUE(read.ok);
     return {read.text, r.unpriced_entries};
@@ -191,8 +202,8 @@ TEST_P(Zero_Typed_Over_A_Stored_Figure, IsShownStoredAndPricedAsZero) {
     EXPECT_TRUE(left == saved) << "the form opened again and left changed the project";
     EXPECT_EQ(z.element(*s.g), 0);
 
-    const Calculated through_windows =
-        Calculate(z.sample, [&](Global_Block& g) { ASSERT_TRUE(valkaro::Project_Read_Text(g, left, {}).ok()); });
+    const Calculated through_windows = Calculate(
+        z.sample, [&](Global_Block& g) { ASSERT_TRUE(valkaro::Project_Read_Text(g, left, {}).ok()); });
     const Calculated with_zero = Calculate(z.sample, [&](Global_Block& g) { z.element(g) = 0; });
     const Calculated shipped = Calculate(z.sample, {});
     EXPECT_TRUE(through_windows.result == with_zero.result) << "not priced as 0";
@@ -216,7 +227,8 @@ TEST(StoredZero, ARateTheEstimatePricesAsAnotherIsRefusedAsTyped) {
     auto* box = form->findChild<QLineEdit*>("Text1(1)");
     ASSERT_TRUE(box);
     ASSERT_EQ(box->text(), "25");
-    const QString told = "技術経費率に 0 は入力できません（0 のときは 20％ で計算されます）。率を入力して下さい。";
+    const QString told =
+        "技術経費率に 0 は入力できません（0 のときは 20％ で計算されます）。率を入力して下さい。";
     for (const char* typed : {"0", "０", "0.0", ""}) {
         SCOPED_TRACE(typed);
         s.answers.warnings.clear();

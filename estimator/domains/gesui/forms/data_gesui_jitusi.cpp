@@ -102,7 +102,8 @@ void Data_gesui_jitusi::Exit_Data() {
     Set_Check(check1_, r.I1[1]);
     for (int i = 0; i < 4; ++i) Set_Check(Check2(i), r.D1[static_cast<std::size_t>(i + 3)]);
     // Unticked, the list shows its choice and the boxes what they hold, the rate's 0 too, where the record is
-    // a stored one (a new project's shows no choice and the opening rate), so that leaving the form keeps them.
+    // a stored one (a new project's shows no choice and the opening rate), so that leaving the form keeps
+    // them.
     const bool stored = Shows_Stored(r.I1, r.D1);
     if (r.I1[1] == 1 || stored) Set_List_Index(combo1_, r.D1[1]);
     if (r.I1[1] != 1) {

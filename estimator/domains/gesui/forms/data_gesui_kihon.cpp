@@ -116,8 +116,8 @@ void Data_gesui_kihon::Exit_Data() {
         const bool ticked = r.I1[static_cast<std::size_t>(k + 1)] == 1;
         Set_Check(Check1(k), r.I1[static_cast<std::size_t>(k + 1)]);
         // A ticked item shows its figures, 0 too; an unticked one, where the record is a stored one, its list
-        // and its figures, its rate's 0 too, so that leaving the form keeps them (a new project's unticked item
-        // shows no kind and the boxes' own texts).
+        // and its figures, its rate's 0 too, so that leaving the form keeps them (a new project's unticked
+        // item shows no kind and the boxes' own texts).
         if (k >= 1 && (ticked || as_held)) Set_List_Index(Combo1(k - 1), r.D1[Kind_Element(k)]);
         if (!ticked) {
             Show_Figure(Text1(k), r.D1[Size_Element(k)], as_held);

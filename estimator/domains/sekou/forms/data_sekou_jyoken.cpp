@@ -31,8 +31,9 @@ Data_sekou_jyoken::Data_sekou_jyoken(Global_Block& g, QWidget* parent)
     // refused rather than stored to be priced as another rate.
     Text1(1)->setText("20");
     platform::Refuse_Figures(Text1(1), [](double rate) {
-        return rate == 0 ? QStringLiteral("技術経費率に 0 は入力できません（0 のときは 20％ で計算されます）。"
-                                          "率を入力して下さい。")
+        return rate == 0 ? QStringLiteral(
+                               "技術経費率に 0 は入力できません（0 のときは 20％ で計算されます）。"
+                               "率を入力して下さい。")
                          : QString();
     });
 }
