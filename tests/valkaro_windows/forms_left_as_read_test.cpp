@@ -7,7 +7,6 @@
 #include <QTest>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -180,13 +179,8 @@ void Zero_Starting_Figures(valkaro::Global_Block& g) {
 // (Zero_Starting_Figures), written beside it.
 std::string Project_Of(Session& s, const std::string& sample, bool zeroed) {
     if (!zeroed) return sample;
-    const common::Read_Result read = common::Read_Cp932_File(s.Data() / sample);
-    EXPECT_TRUE(read.ok);
-    auto g = std::make_unique<valkaro::Global_Block>();
-    EXPECT_TRUE(valkaro::Project_Read_Text(*g, read.text, {}).ok());
-    Zero_Starting_Figures(*g);
     const std::string name = "0_" + sample;
-    EXPECT_TRUE(common::Write_Cp932_File(s.Data() / name, valkaro::Project_Text(*g)).ok);
+    s.Write_Changed_Sample(sample, name, Zero_Starting_Figures);
     return name;
 }
 

@@ -275,13 +275,8 @@ TEST(StoredZero, AnEmptyConditionsRecordOfADomainInUseShowsItsZeroRate) {
     for (const Empty_Conditions& c : Empty_Conditions_Records) {
         SCOPED_TRACE(c.form);
         Session s;
-        const common::Read_Result read = common::Read_Cp932_File(s.Data() / c.sample);
-        ASSERT_TRUE(read.ok);
-        auto g = std::make_unique<Global_Block>();
-        ASSERT_TRUE(valkaro::Project_Read_Text(*g, read.text, {}).ok());
-        c.empty(*g);
         const std::string name = std::string("empty_") + c.sample;
-        ASSERT_TRUE(common::Write_Cp932_File(s.Data() / name, valkaro::Project_Text(*g)).ok);
+        s.Write_Changed_Sample(c.sample, name, c.empty);
         s.Open_Sample(name.c_str());
         const std::string as_read = valkaro::Project_Text(*s.g);
         Data_Entry_Form* form = Show(s, c.form);
