@@ -3,7 +3,6 @@
 // would price as another is refused as it is typed.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -287,64 +286,6 @@ TEST(StoredZero, AnEmptyConditionsRecordOfADomainInUseShowsItsZeroRate) {
         ASSERT_TRUE(valkaro::platform::Close_With_Frame(form));
         Settle();
         EXPECT_TRUE(valkaro::Project_Text(*s.g) == as_read) << "leaving the form changed the project";
-    }
-}
-
-// The surveying travel-cost calculator of a new project opens with the class rates of the tables: a 0 typed
-// over one and handed on by ＯＫ is what the calculator shows when it is opened again, and after the project
-// is saved and opened again. (The soil calculator works its boxes out from the tables at every opening.)
-struct Travel_Box {
-    const char* conditions;
-    const char* calculator;
-    const char* box;
-};
-
-const Travel_Box Travel_Boxes[] = {
-    {"Data_soku_jyoken", "Data_soku_ryohi", "Text1(1)"},
-    {"Data_soku_jyoken", "Data_soku_ryohi", "Text4(4)"},
-    {"Data_norin_sokU_jyoken", "Data_soku_ryohi", "Text4(1)"},
-};
-
-QWidget* Open_Calculator(Session& s, const Travel_Box& t) {
-    Data_Entry_Form* form = Show(s, t.conditions);
-    if (!form) return nullptr;
-    form->findChild<QPushButton*>("Command2")->click();
-    Settle();
-    for (QWidget* c : s.w->findChildren<QWidget*>())
-        if (c->objectName() == t.calculator && c->isVisible()) return c;
-    return nullptr;
-}
-
-TEST(StoredZero, ATravelCalculatorShowsTheZeroItWasGiven) {
-    for (const Travel_Box& t : Travel_Boxes) {
-        SCOPED_TRACE(std::string(t.calculator) + " " + t.box);
-        Session s;
-        New_Project(s);
-        QWidget* calculator = Open_Calculator(s, t);
-        ASSERT_TRUE(calculator);
-        auto* box = calculator->findChild<QLineEdit*>(t.box);
-        ASSERT_TRUE(box);
-        ASSERT_NE(box->text(), "0");
-        ASSERT_FALSE(box->text().isEmpty());
-        Type_Over(box, "0");
-        calculator->findChild<QPushButton*>("Command2(0)")->click();  // ＯＫ
-        Settle();
-        calculator = Open_Calculator(s, t);
-        ASSERT_TRUE(calculator);
-        EXPECT_EQ(calculator->findChild<QLineEdit*>(t.box)->text().toStdString(), "0");
-        calculator->findChild<QPushButton*>("Command2(1)")->click();  // キャンセル
-        Settle();
-        const fs::path file = s.t.Path() / "travel.ork";
-        s.answers.files.push_back(QString::fromStdString(file.string()));
-        ASSERT_TRUE(s.w->File_new_save());
-        Settle();
-        s.Open_Sample(file.string().c_str());
-        calculator = Open_Calculator(s, t);
-        ASSERT_TRUE(calculator);
-        EXPECT_EQ(calculator->findChild<QLineEdit*>(t.box)->text().toStdString(), "0")
-            << "the project opened again shows the table's figure";
-        calculator->findChild<QPushButton*>("Command2(1)")->click();
-        Settle();
     }
 }
 

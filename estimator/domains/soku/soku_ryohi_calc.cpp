@@ -33,16 +33,6 @@ constexpr std::array<Class_Rates, 4> Created_Rates = {{{"2095", "8752", "7866", 
 void Show_Positive(std::string& box, double value) {
     if (value > 0) box = Ryohi_Number(value);
 }
-// A record that holds anything (one the form stored) shows its 0 as 0 in a box that opens with a rate; a new
-// one keeps the rates it opens with.
-void Show_Figure(std::string& box, double value, bool stored) {
-    if (value > 0 || (stored && (value != 0 || !box.empty()))) box = Ryohi_Number(value);
-}
-template <class... Runs>
-bool Holds_Anything(const Runs&... runs) {
-    const auto any = [](const auto& run) { return std::ranges::any_of(run, [](auto v) { return v != 0; }); };
-    return (any(runs) || ...);
-}
 
 std::string Ordinary_Formula(const Ryohi_Boxes& b, int j, double n) {
     auto u = [&](int k) { return V(b.Text1[static_cast<std::size_t>(5 * j + k)]); };
@@ -195,10 +185,9 @@ void Ryohi_Exit_Data(const Global_Block& g, Ryohi_Boxes& b) {
     for (int i = 0; i < 6; ++i) Show_Positive(b.Text3[static_cast<std::size_t>(i)], r.D1[i + 12]);
     for (int i = 0; i < 3; ++i) Show_Positive(b.Text3[static_cast<std::size_t>(i + 6)], r.D1[i + 18]);
     Show_Positive(b.Text2, r.D1[21]);
-    const bool stored = Holds_Anything(r.I1, r.D1, r.D2, r.D3, r.D4);
-    for (int i = 0; i < 20; ++i) Show_Figure(b.Text1[static_cast<std::size_t>(i)], r.D2[i + 1], stored);
+    for (int i = 0; i < 20; ++i) Show_Positive(b.Text1[static_cast<std::size_t>(i)], r.D2[i + 1]);
     for (int i = 0; i < 3; ++i) Show_Positive(b.Text6[static_cast<std::size_t>(i)], r.D2[i + 21]);
-    for (int i = 0; i < 40; ++i) Show_Figure(b.Text4[static_cast<std::size_t>(i)], r.D3[i + 1], stored);
+    for (int i = 0; i < 40; ++i) Show_Positive(b.Text4[static_cast<std::size_t>(i)], r.D3[i + 1]);
     for (int i = 0; i < 3; ++i) Show_Positive(b.Text7[static_cast<std::size_t>(i)], r.D3[i + 41]);
 }
 
