@@ -81,7 +81,7 @@ std::string Tag(const std::string& project) {
 // One offscreen screen of 1024×768, set before any test makes the application.
 const bool Screen_Set = [] {
     return qputenv("QT_QPA_PLATFORM",
-                   "offscreen:configfile=" VALKARO_SOURCE_DIR "/tests/program_windows/screen_1024x768.json");
+                   "offscreen:configfile=" VALKARO_SOURCE_DIR "/tests/support/screen_1024x768.json");
 }();
 
 // The application as `program` starts it.
@@ -107,7 +107,7 @@ void Expect_Sound(QWidget* window, const std::string& name) {
     // The program's icon, set at its start, not Qt's mark.
     EXPECT_FALSE(window->windowIcon().isNull()) << name;
     EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << name;
-    const QStringList faults = window_checks::All_Faults(window);
+    const QStringList faults = window_checks::All_Faults(window) + window_checks::Off_Screen(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
 

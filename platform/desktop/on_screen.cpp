@@ -1,0 +1,68 @@
+#include "platform/desktop/on_screen.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace valkaro::platform {
+
+namespace {
+
+// Whether `window` is one the window system frames and places as the programs open it.
+bool Placed_Window(const QWidget& window) {
+    if (!window.isWindow() || window.isMaximized() || window.isFullScreen()) return false;
+    switch (window.windowType()) {
+        case Qt::Window:
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Drawer:
+        case Qt::Tool:
+        case Qt::SplashScreen:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The room the window system adds around the client area: as it is known for this window, else as it is
+// for another window already shown (a window manager tells a window's frame only once it has framed it,
+// after the first show), else none.
+QMargins Frame_Margins(const QWidget& window) {
+    const QMargins own = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == &window || !other->isVisible() || !other->windowHandle() ||
+            (other->windowFlags() & Qt::FramelessWindowHint))
+            continue;
+        const QMargins margins = other->windowHandle()->frameMargins();
+        if (!margins.isNull()) return margins;
+    }
+    return own;
+}
+
+}  // namespace
+
+void Fit_On_Screen(QWidget& window) {
+    if (!Placed_Window(window)) return;
+    const QMargins margins = Frame_Margins(window);
+    const QRect client = window.geometry();
+    const QRect frame = client.marginsAdded(margins);
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = window.screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QSize room = free.size().shrunkBy(margins);
+    const QSize size = client.size().boundedTo(room).expandedTo(window.minimumSize());
+    if (size != client.size()) window.resize(size);
+    const QSize whole = size.grownBy(margins);
+    // Past the right or bottom edge it moves in; one still larger than the screen keeps its top left corner
+    // on it, where its title bar and menus are.
+    const int x = std::max(free.left(), std::min(frame.left(), free.left() + free.width() - whole.width()));
+    const int y = std::max(free.top(), std::min(frame.top(), free.top() + free.height() - whole.height()));
+    if (QPoint(x, y) != frame.topLeft()) window.move(x, y);
+}
+
+}  // namespace valkaro::platform
