@@ -45,7 +45,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/file_dialogs.h"
-#include "platform/desktop/on_screen.h"
+#include "platform/desktop/window_place.h"
 
 namespace valkaro::platform {
 

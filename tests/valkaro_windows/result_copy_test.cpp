@@ -55,6 +55,8 @@ using valkaro::app::orsen_main;
 constexpr const char* Magnetic = "サンプル磁気探査.ork";
 using Box = test_support::Return_On_Boxes::Box;    // a question box and the button Return pressed
 constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
+// The question before a project goes whose own result is saved nowhere but in the data folder.
+const QString Result_Unsaved_Question = "計算結果が保存されていません。\nデータを上書保存します。";
 
 enum class Statement { Summary = 0, Detail = 1 };
 
@@ -114,14 +116,19 @@ struct Valkaro_And_Editor {
         w->show();
         QApplication::processEvents();
     }
-    // Valkaro ended: closed as the estimator ends it, the question to save the open project answered with
-    // its default (保存) onto `save_to`; or, with `save_to` empty, stopped where it stands without a word (a
+    // Valkaro ended: closed as the estimator ends it, the question to save the open project (asked where
+    // something is unsaved) answered with its default (保存) onto `save_to`; or, with `save_to` empty, stopped where it stands without a word (a
     // killed program). Nothing of it is carried over to the next Start.
     void End(const fs::path& save_to) {
         if (!save_to.empty()) {
             answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
             answers.files.push_back(QString::fromStdString(save_to.string()));
             EXPECT_TRUE(w->close());
+            // Nothing unsaved, nothing asked: the answers stay unused, and go.
+            if (!answers.save_choices.empty()) {
+                answers.save_choices.pop_back();
+                answers.files.pop_back();
+            }
         }
         w->hide();
         w.reset();
@@ -419,7 +426,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
 
         // Each command that lets the project go asks, and キャンセル keeps the result and the project.
-        const QString asked = "データを上書保存します。";
+        const QString asked = Result_Unsaved_Question;
         const fs::path other = v.data / "サンプル測量.ork";
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"開く",
@@ -484,7 +491,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
 TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedAgain) {
     Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
     const fs::path other = v.data / "サンプル測量.ork";
-    const QString save_question = "データを上書保存します。";
+    const QString save_question = Result_Unsaved_Question;
     const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
     const auto project = [&] { return QString::fromStdString(v.project.string()); };
     const auto other_project = [&] { return QString::fromStdString(other.string()); };
@@ -732,7 +739,8 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
         v.w->File_open();
-        ASSERT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        ASSERT_EQ(v.answers.asked,
+                  std::vector<QString>{"入力データが保存されていません。\nデータを上書保存します。"});
         ASSERT_EQ(v.g->Project_Path, (v.data / "サンプル測量.ork").string());
 
         v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
@@ -1056,7 +1064,7 @@ TEST(ResultCopy, ACopyOpeningWouldNotTakeBackIsNotOfferedOverTheEditedResult) {
         v.answers.asked.clear();
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
         v.w->File_close();
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
         EXPECT_EQ(v.g->Project_Path, v.project.string());
         EXPECT_EQ(adjustment(), 345679);
     }
@@ -1309,7 +1317,7 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     v.answers.asked.clear();
                     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
                     v.w->File_close();
-                    EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+                    EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
                     ASSERT_TRUE(v.Save());
                     EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
                     break;
@@ -1616,7 +1624,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             v.answers.asked.clear();
             v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
             v.w->File_close();
-            EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
             v.answers.messages.clear();
             ASSERT_TRUE(v.Save());
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();

@@ -1,6 +1,7 @@
-#include "platform/desktop/on_screen.h"
+#include "platform/desktop/window_place.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -57,6 +58,9 @@ void Fit_On_Screen(QWidget& window) {
     const QSize room = free.size().shrunkBy(margins);
     const QSize size = client.size().boundedTo(room).expandedTo(window.minimumSize());
     if (size != client.size()) window.resize(size);
+    // A dialog not placed by the program centres itself on its window as its show goes on, and keeps inside
+    // the screen as it does: moved now, it would stay where it was moved.
+    if (qobject_cast<const QDialog*>(&window) && !window.testAttribute(Qt::WA_Moved)) return;
     const QSize whole = size.grownBy(margins);
     // Past the right or bottom edge it moves in; one still larger than the screen keeps its top left corner
     // on it, where its title bar and menus are.
