@@ -75,8 +75,9 @@ void Map_Backing_Store(QWidget& window) {
 #endif
 }
 
-// As each top-level window is shown, fits a file dialog to its texts, keeps the window inside its screen,
-// and maps its backing store at the size it then has (its first paint comes later, from the event loop).
+// As each top-level window is shown, fits a file dialog to its texts, keeps the window inside its screen
+// (once more when its frame is known), and maps its backing store at the size it then has (its first paint
+// comes later, from the event loop).
 class Backing_Store_Mapper : public QObject {
   public:
     using QObject::QObject;
@@ -85,9 +86,12 @@ class Backing_Store_Mapper : public QObject {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow()) {
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget)) Fit_File_Dialog(*dialog);
-                Fit_On_Screen(*widget);
+                Keep_On_Screen(*widget, QEvent::Show);
                 Map_Backing_Store(*widget);
             }
+        } else if (event->type() == QEvent::Move && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) Keep_On_Screen(*widget, QEvent::Move);
         }
         return false;
     }

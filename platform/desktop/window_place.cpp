@@ -28,26 +28,32 @@ bool Placed_Window(const QWidget& window) {
     }
 }
 
+// Set on a window shown before its frame was known: it is fitted again once it is.
+constexpr const char* Frame_Awaited = "valkaro_frame_awaited";
+
+bool Frameless(const QWidget& window) {
+    return window.windowFlags() & Qt::FramelessWindowHint;
+}
+
+QMargins Own_Margins(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
 // The room the window system adds around the client area: as it is known for this window, else as it is
 // for another window already shown (a window manager tells a window's frame only once it has framed it,
 // after the first show), else none.
 QMargins Frame_Margins(const QWidget& window) {
-    const QMargins own = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    if (!own.isNull() || (window.windowFlags() & Qt::FramelessWindowHint)) return own;
+    const QMargins own = Own_Margins(window);
+    if (!own.isNull() || Frameless(window)) return own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
-        if (other == &window || !other->isVisible() || !other->windowHandle() ||
-            (other->windowFlags() & Qt::FramelessWindowHint))
-            continue;
+        if (other == &window || !other->isVisible() || !other->windowHandle() || Frameless(*other)) continue;
         const QMargins margins = other->windowHandle()->frameMargins();
         if (!margins.isNull()) return margins;
     }
     return own;
 }
 
-}  // namespace
-
-void Fit_On_Screen(QWidget& window) {
-    if (!Placed_Window(window)) return;
+void Fit_On_Screen(QWidget& window, bool showing) {
     const QMargins margins = Frame_Margins(window);
     const QRect client = window.geometry();
     const QRect frame = client.marginsAdded(margins);
@@ -60,13 +66,27 @@ void Fit_On_Screen(QWidget& window) {
     if (size != client.size()) window.resize(size);
     // A dialog not placed by the program centres itself on its window as its show goes on, and keeps inside
     // the screen as it does: moved now, it would stay where it was moved.
-    if (qobject_cast<const QDialog*>(&window) && !window.testAttribute(Qt::WA_Moved)) return;
+    if (showing && qobject_cast<const QDialog*>(&window) && !window.testAttribute(Qt::WA_Moved)) return;
     const QSize whole = size.grownBy(margins);
     // Past the right or bottom edge it moves in; one still larger than the screen keeps its top left corner
     // on it, where its title bar and menus are.
     const int x = std::max(free.left(), std::min(frame.left(), free.left() + free.width() - whole.width()));
     const int y = std::max(free.top(), std::min(frame.top(), free.top() + free.height() - whole.height()));
     if (QPoint(x, y) != frame.topLeft()) window.move(x, y);
+}
+
+}  // namespace
+
+void Keep_On_Screen(QWidget& window, QEvent::Type event) {
+    if (!Placed_Window(window)) return;
+    if (event == QEvent::Show) {
+        Fit_On_Screen(window, true);
+        window.setProperty(Frame_Awaited, !Frameless(window) && Own_Margins(window).isNull());
+    } else if (event == QEvent::Move && window.property(Frame_Awaited).toBool() &&
+               !Own_Margins(window).isNull()) {
+        window.setProperty(Frame_Awaited, false);
+        Fit_On_Screen(window, false);
+    }
 }
 
 }  // namespace valkaro::platform
