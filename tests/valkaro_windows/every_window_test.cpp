@@ -4,8 +4,9 @@
 // when it closes. Forms that later domains register are checked here too.
 #include <QDialog>
 #include <QHeaderView>
-#include <QTimer>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <map>
@@ -16,16 +17,16 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
-#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/domains/gesui/forms/data_gesui_syosai.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/domains/suido/forms/data_suido_kaisaku.h"
-#include "platform/printer/page_printer.h"
 #include "platform/desktop/area_window.h"
-#include "valkaro_session.h"
+#include "platform/printer/page_printer.h"
 #include "support/window_checks.h"
+#include "valkaro_session.h"
 
 using namespace valkaro_session;
 using valkaro::app::Data_Form_Factories;
@@ -147,7 +148,8 @@ TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
 // Every top-level window Valkaro opens, on a screen of 1024×768, lies inside the screen as it opens: the main
 // window (laid out for a client area of 1024×768, which with its frame was larger than the screen), the
 // message boxes and file dialogs, the correction dialogs the forms open and their help window, the wait
-// notice and the print preview. (The windows of the menus are checked as each is opened above.)
+// notice, the print preview and the print dialog. (The windows of the menus are checked as each is opened
+// above.)
 TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
     window_checks::On_Screen_Watch watch;
     Session s;
@@ -165,11 +167,15 @@ TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
     close_modal_soon();
     dialogs.Open_File(s.w.get(), QString::fromStdString(s.Data().string()), "Valkaroデータ (*.ork)");
     close_modal_soon();
-    dialogs.Save_File(s.w.get(), QString::fromStdString((s.Data() / "p.ork").string()), "Valkaroデータ (*.ork)");
+    dialogs.Save_File(s.w.get(), QString::fromStdString((s.Data() / "p.ork").string()),
+                      "Valkaroデータ (*.ork)");
     close_modal_soon();
     dialogs.Choose_Folder(s.w.get(), "フォルダ");
     close_modal_soon();
     valkaro::platform::Print_Preview(s.w.get(), [](valkaro::platform::Page_Printer&) {});
+    QPrinter printer;
+    close_modal_soon();
+    valkaro::platform::Choose_Printer(s.w.get(), printer, "Valkaroデータ");
 
     s.w->Show_Form("Data_gesui_syosai");
     auto* syosai = static_cast<valkaro::gesui::Data_gesui_syosai*>(s.w->Loaded_Form("Data_gesui_syosai"));
@@ -198,9 +204,9 @@ TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
     Settle();
     for (const char* expected :
          {"valkaro::app::orsen_main", "QMessageBox", "QFileDialog", "Data_gesui_syosai_hosei",
-          "Data_suido_kaisaku_hosei", "Read_Wait_Notice"})
+          "Data_suido_kaisaku_hosei", "Read_Wait_Notice", "Print_Preview", "QPrintDialog"})
         EXPECT_TRUE(watch.Seen().join("\n").contains(expected)) << expected << " not seen:\n"
-                                                               << watch.Seen().join("\n").toStdString();
+                                                                << watch.Seen().join("\n").toStdString();
     EXPECT_GE(watch.Seen().size(), 9) << watch.Seen().join("\n").toStdString();
     EXPECT_TRUE(watch.Faults().isEmpty()) << watch.Faults().join("\n").toStdString();
 }
