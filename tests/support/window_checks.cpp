@@ -37,6 +37,7 @@
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "support/qt_app.h"
 
 namespace window_checks {
 
@@ -492,7 +493,7 @@ QStringList Off_Screen(QWidget* window) {
 }
 
 On_Screen_Watch::On_Screen_Watch() {
-    qApp->installEventFilter(this);
+    test_support::Lasting_App().installEventFilter(this);
 }
 
 On_Screen_Watch::~On_Screen_Watch() {

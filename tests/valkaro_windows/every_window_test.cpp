@@ -148,8 +148,8 @@ TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
 // Every top-level window Valkaro opens, on a screen of 1024×768, lies inside the screen as it opens: the main
 // window (laid out for a client area of 1024×768, which with its frame was larger than the screen), the
 // message boxes and file dialogs, the correction dialogs the forms open and their help window, the wait
-// notice, the print preview and the print dialog. (The windows of the menus are checked as each is opened
-// above.)
+// notice, the print preview and the print dialog (with no printer, the dialog that names the PDF file). (The
+// windows of the menus are checked as each is opened above.)
 TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
     window_checks::On_Screen_Watch watch;
     Session s;
@@ -202,11 +202,12 @@ TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
         Settle();
     }
     Settle();
-    for (const char* expected :
-         {"valkaro::app::orsen_main", "QMessageBox", "QFileDialog", "Data_gesui_syosai_hosei",
-          "Data_suido_kaisaku_hosei", "Read_Wait_Notice", "Print_Preview", "QPrintDialog"})
-        EXPECT_TRUE(watch.Seen().join("\n").contains(expected)) << expected << " not seen:\n"
-                                                                << watch.Seen().join("\n").toStdString();
+    const QString seen = watch.Seen().join("\n");
+    for (const char* expected : {"valkaro::app::orsen_main", "QMessageBox", "QFileDialog", "QPrintPreviewDialog",
+                                 "Data_gesui_syosai_hosei", "Data_suido_kaisaku_hosei", "Read_Wait_Notice"})
+        EXPECT_TRUE(seen.contains(expected)) << expected << " not seen:\n" << seen.toStdString();
+    // With no printer installed, the dialog that names the PDF file stands for the print dialog.
+    EXPECT_TRUE(seen.contains("QPrintDialog") || seen.contains("PDFに出力")) << seen.toStdString();
     EXPECT_GE(watch.Seen().size(), 9) << watch.Seen().join("\n").toStdString();
     EXPECT_TRUE(watch.Faults().isEmpty()) << watch.Faults().join("\n").toStdString();
 }
