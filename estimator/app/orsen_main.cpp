@@ -157,7 +157,8 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     result_owner::Open_Project Result_Project(const Global_Block&) override { return w_.Result_Project(); }
     void Project_Result_Put() override { w_.project_.Result_Put(); }
     bool Let_Own_Result_Go() override {
-        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
+        // The entries stay open; only the result would go.
+        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。", true) !=
                Let_Go::Kept;
     }
 
@@ -853,9 +854,20 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         QString::fromStdString(Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name,
                                                      propose_job_name, common::Data_Folder())
                                    .string());
+    // The question before a file is replaced asks about the file the save writes; Return goes ahead over the
+    // project's own file, as it was read or last saved here, and keeps any other.
+    Dialogs::Save_Target written;
+    written.file_of = [](const QString& name) {
+        return QString::fromStdString(With_Project_Extension(name.toStdString()).string());
+    };
+    written.own_file = [this](const QString& file) {
+        return !project_file_.path.empty() &&
+               result_owner::Same_File_Seen(project_file_,
+                                            result_owner::See_File(g_.Drive_Prefix + file.toStdString()));
+    };
     std::optional<QString> chosen;
     // A name the result copy would take (".dat") is refused: the copy would overwrite the project.
-    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter))) {
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter, written))) {
         const std::filesystem::path name = chosen->toStdString();
         if (Hidden_Project_Name(name))
             dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
@@ -956,9 +968,32 @@ bool orsen_main::Result_Unsaved() {
     return result_owner::Own_Result_Unsaved(Result_Facts());
 }
 
-orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
+bool orsen_main::Told_Unless_Saved(Save_Outcome outcome, const QString& not_saved) {
+    // A refusal and a failure have said why already.
+    if (outcome == Save_Outcome::Cancelled || outcome == Save_Outcome::Declined)
+        dialogs_.Message(this, not_saved, "データ保存");
+    return outcome == Save_Outcome::Saved;
+}
+
+namespace {
+
+// The question before unsaved work would go, naming what is unsaved.
+QString Unsaved_Question(bool entries, bool result) {
+    const char* what = entries && result ? "入力データと計算結果が保存されていません。\n"
+                       : entries         ? "入力データが保存されていません。\n"
+                                         : "計算結果が保存されていません。\n";
+    return QString::fromUtf8(what) + "データを上書保存します。";
+}
+
+}  // namespace
+
+orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved, bool result_only) {
     if (!ask) return Let_Go::Going;
-    switch (dialogs_.Save_Discard_Cancel(this, "データを上書保存します。", "データ保存")) {
+    // What is unsaved as the question comes; nothing, and there is nothing to ask about.
+    const bool entries = !result_only && Project_Text_Shown() != unchanged_text_;
+    const bool result = Result_Unsaved();
+    if (!entries && !result) return Let_Go::Going;
+    switch (dialogs_.Save_Discard_Cancel(this, Unsaved_Question(entries, result), "データ保存")) {
         case Dialogs::Save_Choice::Discard:
             return Let_Go::Discarded;
         case Dialogs::Save_Choice::Cancel:
@@ -966,10 +1001,7 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
         case Dialogs::Save_Choice::Save:
             break;
     }
-    const Save_Outcome saved = Save_Project(0.3f, false);
-    if (saved == Save_Outcome::Cancelled || saved == Save_Outcome::Declined)
-        dialogs_.Message(this, not_saved, "データ保存");
-    return saved == Save_Outcome::Saved ? Let_Go::Going : Let_Go::Kept;
+    return Told_Unless_Saved(Save_Project(0.3f, false), not_saved) ? Let_Go::Going : Let_Go::Kept;
 }
 
 void orsen_main::Project_Going(Let_Go how) {
@@ -1074,8 +1106,8 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    // A project with a file is asked about whenever the program ends.
-    const Let_Go how = Let_Project_Go(project_exists_, "データを保存していないため、終了しません。");
+    // Asked about only when something is unsaved: a project closed, or opened and left as it was, is not.
+    const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、終了しません。");
     if (how == Let_Go::Kept) {
         e->ignore();
         return;

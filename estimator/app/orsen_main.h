@@ -115,9 +115,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     orsen_norin_treeview* Show_Older_Agri_Tree();
     // How a document is handed to the application that shows it; tests replace it.
     void Set_Document_Opener(std::function<bool(const QString&)> open) { open_document_ = std::move(open); }
-    // Save under a name (save as) and save; true when the project and its result copy were written.
-    bool File_new_save() { return Save_Project(0.2f, true) == Save_Outcome::Saved; }
-    bool File_save() { return Save_Project(0.3f, false) == Save_Outcome::Saved; }
+    // Save under a name (save as) and save; true when the project and its result copy were written. A save
+    // that writes nothing says so.
+    bool File_new_save() { return Told_Unless_Saved(Save_Project(0.2f, true), Not_Saved_Message); }
+    bool File_save() { return Told_Unless_Saved(Save_Project(0.3f, false), Not_Saved_Message); }
+    static constexpr const char* Not_Saved_Message = "データを保存しませんでした。";
     void FIle_prp();
     void file_end();
     void File_close();
@@ -181,6 +183,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // Failed: a file could not be written (and the reason was shown).
     enum class Save_Outcome { Saved, Refused, Cancelled, Declined, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
+    // Whether the save was made; one that ended without a word of its own (the name dialog closed, the
+    // question over a file answered no) is told as `not_saved`.
+    bool Told_Unless_Saved(Save_Outcome outcome, const QString& not_saved);
     // The project file's text as it would be if the open data-entry form and the header form stored what
     // they show now, and the digest of those entries (result_owner::Entries_Digest); the project itself is
     // left as it is.
@@ -196,12 +201,13 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // nimboEdit since the last save or bring-back: result_owner::Own_Result_Unsaved).
     bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_ || Result_Unsaved(); }
     bool Result_Unsaved();
-    // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
-    // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. Kept ends
-    // the command; Discarded says the estimator gave up what was not saved.
+    // Before the open project is let go (another opened, a new one, the program ended), when `ask` and
+    // something is unsaved (the entries, the project's own result, or both, which the question names; only
+    // the result where `result_only`): 保存 saves it (a save that does not happen keeps it), 変更を破棄 lets it
+    // go, キャンセル keeps it. Kept ends the command; Discarded says the estimator gave up what was not saved.
     // `not_saved` tells why the command did not go on when the name dialog of the save was closed.
     enum class Let_Go { Kept, Going, Discarded };
-    Let_Go Let_Project_Go(bool ask, const QString& not_saved);
+    Let_Go Let_Project_Go(bool ask, const QString& not_saved, bool result_only = false);
     // The project is let go (opened over, new, closed): the windows that read or write it beside the
     // data-entry forms close, storing nothing (Project_Window_Property), and its own result in the data
     // folder is stamped as given up where the estimator discarded it (result_owner::Note_Let_Go).

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "common/build_version.h"
 #include "common/cp932_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
@@ -294,8 +295,13 @@ TEST(Check_Window, WithoutAFolderOfItsOwnTheRefusalSaysWhy) {
 
 namespace {
 
+// Every program of the system carries the one version of the build, which nimboCheck reads and the about
+// boxes show.
 TEST(Check_Window, BuiltProgramCarriesTheProjectVersion) {
-    EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / "nimboCheck"), VALKARO_PROJECT_VERSION);
+    EXPECT_STREQ(common::System_Version_Text, VALKARO_PROJECT_VERSION);
+    for (const char* program : {"nimboCheck", "Valkaro", "nimboEdit", "brevak", "setup"})
+        EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / program), VALKARO_PROJECT_VERSION)
+            << program;
 }
 
 }  // namespace

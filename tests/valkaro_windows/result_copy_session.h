@@ -53,6 +53,8 @@ using valkaro::app::orsen_main;
 inline constexpr const char* Magnetic = "サンプル磁気探査.ork";
 using Box = test_support::Return_On_Boxes::Box;    // a question box and the button Return pressed
 inline constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
+// The question before a project goes whose own result is saved nowhere but in the data folder.
+inline const QString Result_Unsaved_Question = "計算結果が保存されていません。\nデータを上書保存します。";
 
 enum class Statement { Summary = 0, Detail = 1 };
 
@@ -115,14 +117,20 @@ struct Valkaro_And_Editor {
         w->show();
         QApplication::processEvents();
     }
-    // Valkaro ended: closed as the estimator ends it, the question to save the open project answered with
-    // its default (保存) onto `save_to`; or, with `save_to` empty, stopped where it stands without a word (a
-    // killed program). Nothing of it is carried over to the next Start.
+    // Valkaro ended: closed as the estimator ends it, the question to save the open project (asked where
+    // something is unsaved) answered with its default (保存) onto `save_to`; or, with `save_to` empty,
+    // stopped where it stands without a word (a killed program). Nothing of it is carried over to the next
+    // Start.
     void End(const fs::path& save_to) {
         if (!save_to.empty()) {
             answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
             answers.files.push_back(QString::fromStdString(save_to.string()));
             EXPECT_TRUE(w->close());
+            // Nothing unsaved, nothing asked: the answers stay unused, and go.
+            if (!answers.save_choices.empty()) {
+                answers.save_choices.pop_back();
+                answers.files.pop_back();
+            }
         }
         w->hide();
         w.reset();

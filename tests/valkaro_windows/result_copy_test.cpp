@@ -129,7 +129,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
 
         // Each command that lets the project go asks, and キャンセル keeps the result and the project.
-        const QString asked = "データを上書保存します。";
+        const QString asked = Result_Unsaved_Question;
         const fs::path other = v.data / "サンプル測量.ork";
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"開く",
@@ -194,7 +194,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
 TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedAgain) {
     Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
     const fs::path other = v.data / "サンプル測量.ork";
-    const QString save_question = "データを上書保存します。";
+    const QString save_question = Result_Unsaved_Question;
     const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
     const auto project = [&] { return QString::fromStdString(v.project.string()); };
     const auto other_project = [&] { return QString::fromStdString(other.string()); };
@@ -445,7 +445,8 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
         v.w->File_open();
-        ASSERT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        ASSERT_EQ(v.answers.asked,
+                  std::vector<QString>{"入力データが保存されていません。\nデータを上書保存します。"});
         ASSERT_EQ(v.g->Project_Path, (v.data / "サンプル測量.ork").string());
 
         v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
@@ -769,7 +770,7 @@ TEST(ResultCopy, ACopyOpeningWouldNotTakeBackIsNotOfferedOverTheEditedResult) {
         v.answers.asked.clear();
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
         v.w->File_close();
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
         EXPECT_EQ(v.g->Project_Path, v.project.string());
         EXPECT_EQ(adjustment(), 345679);
     }
@@ -1022,7 +1023,7 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     v.answers.asked.clear();
                     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
                     v.w->File_close();
-                    EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+                    EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
                     ASSERT_TRUE(v.Save());
                     EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
                     break;
@@ -1329,7 +1330,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             v.answers.asked.clear();
             v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
             v.w->File_close();
-            EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
             v.answers.messages.clear();
             ASSERT_TRUE(v.Save());
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
