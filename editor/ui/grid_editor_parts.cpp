@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "editor/ui/frm_main.h"
 #include "editor/ui/row_editor.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "platform/desktop/number_box.h"
 #include "platform/desktop/text_box.h"
 
 namespace editor::ui {
@@ -96,6 +98,8 @@ Grid_Totals Build_Grid_Totals(QWidget* client) {
     totals.OKButton = new QPushButton("OK", client);
     totals.OKButton->setObjectName("OKButton");
     totals.OKButton->setGeometry(768, 582, 77, 26);
+    // Its click takes what the floating box holds, or stops at a refusal.
+    valkaro::platform::Takes_Typed_Texts(totals.OKButton);
     return totals;
 }
 
@@ -341,7 +345,7 @@ void Grid_Editor::After_Change(const Edit_Outcome& outcome, int line, int column
     // The redraw's closing steps recalculate again and tell a failure, once.
     if (outcome.changed) main_.Session().Recalc();
     MSF_T();
-    MSFlexGrid1->setFocus();
+    if (!box_left_) MSFlexGrid1->setFocus();
     const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
     Set_Current(line, column);
     Grid_Scroll_Back(MSFlexGrid1, kept);
@@ -383,7 +387,21 @@ bool Grid_Editor::Box_Key(int key) {
     return true;
 }
 
+void Grid_Editor::Box_Left(Qt::FocusReason reason) {
+    if (drawing_ || closing_ || !cell_box_.Is_Open()) return;
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    // The focus has gone where it goes before the box is told it left.
+    if (valkaro::platform::Takes_Typed_Texts_Of(QApplication::focusWidget())) return;
+    box_left_ = true;
+    const bool kept = Cell_Edit_Commit();
+    box_left_ = false;
+    // A refusal keeps the estimator on the cell, as Enter does.
+    if (!kept) MSFlexGrid1->setFocus();
+}
+
 bool Grid_Editor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::FocusOut)
+        Box_Left(static_cast<QFocusEvent*>(event)->reason());
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return Box_Key(static_cast<QKeyEvent*>(event)->key());
     if (watched == Text1 && Box_Shortcut_Override(event)) return true;

@@ -149,6 +149,8 @@ class Grid_Editor : public QMainWindow {
     std::map<std::string, QAction*, std::less<>> menus_;
     bool drawing_ = false;
     bool closing_ = false;
+    // What a box the focus left holds is being taken: the focus stays where it went.
+    bool box_left_ = false;
 
   private:
     // The view drawn from the session (before the redraw's closing steps), then put into the window.
@@ -156,6 +158,10 @@ class Grid_Editor : public QMainWindow {
     virtual void Show_View() = 0;
     // A key in the floating box: true when it was handled.
     bool Box_Key(int key);
+    // The focus left the floating box for `reason`: what it holds is taken back as Enter takes it, so that
+    // the amounts it is part of follow at once, and the focus stays where it went. A menu over the box,
+    // another window coming up, or a control whose command takes the box itself ("OK") leaves it open.
+    void Box_Left(Qt::FocusReason reason);
 
     int columns_;
 };

@@ -18,6 +18,7 @@
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
 #include "editor/ui/grid_editor_parts.h"
+#include "platform/desktop/number_box.h"
 
 namespace editor::ui {
 
@@ -207,7 +208,11 @@ void frmEditD::Delete_Line() {
 
 void frmEditD::Heading_Left() {
     if (drawing_ || closing_) return;
-    Heading_Commit();
+    box_left_ = true;
+    const bool kept = Heading_Commit();
+    box_left_ = false;
+    // After a refused base quantity the estimator is on the grid, as after a refused cell.
+    if (!kept) MSFlexGrid1->setFocus();
 }
 
 bool frmEditD::Heading_Commit() {
@@ -242,7 +247,10 @@ void frmEditD::OK_Click() {
 
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
     const bool heading = watched == Text2[0] || watched == Text2[1] || watched == Text2[3];
-    if (heading && event->type() == QEvent::FocusOut) Heading_Left();
+    // "OK" takes the heading itself, and stops at a refusal.
+    if (heading && event->type() == QEvent::FocusOut &&
+        !valkaro::platform::Takes_Typed_Texts_Of(QApplication::focusWidget()))
+        Heading_Left();
     if (heading && event->type() == QEvent::KeyPress) {
         // Enter goes on to the next box as Tab does, so the heading is taken as the box is left.
         const int key = static_cast<QKeyEvent*>(event)->key();
