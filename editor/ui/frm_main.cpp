@@ -46,10 +46,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window is Extra_Width twips wider than it was laid out for: the frame of the estimate's heading and
-// the summary grid under it take the room, so that the amount boxes hold amounts of ten digits with their
-// separators (the grid gives it to its 工種 column).
-constexpr int Extra_Width = 600;
+// The window is Extra_Width twips wider than it was laid out for, as wide as a screen of 1024 pixels: the
+// frame of the estimate's heading and the summary grid under it take the room, so that the amount boxes
+// hold amounts of ten digits with their separators (the grid gives it to its 工種 column), and the grid
+// editors, which take the window's place and size, show a breakdown's classes and amounts side by side.
+constexpr int Extra_Width = 2355;
 constexpr int Window_Width = 13005 + Extra_Width, Window_Height = 10170;
 // The caption bar and border the window's outer size held besides its client area, in pixels.
 constexpr int Frame_Width = 8, Frame_Height = 30;

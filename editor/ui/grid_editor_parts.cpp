@@ -103,16 +103,48 @@ Grid_Totals Build_Grid_Totals(QWidget* client) {
     return totals;
 }
 
+namespace {
+
+// The item delegate keeps this margin on each side of a cell's text.
+int Text_Margins(const QTableWidget* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+}
+
+}  // namespace
+
 void Widen_To_Texts(QTableWidget* grid, int first, int last) {
     const QFontMetrics m = grid->fontMetrics();
-    // The item delegate keeps this margin on each side of a cell's text.
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const int margins = Text_Margins(grid);
     for (int c = first; c <= last && c < grid->columnCount(); ++c) {
         int width = grid->columnWidth(c);
         for (int l = 0; l < grid->rowCount(); ++l)
-            if (const QTableWidgetItem* item = grid->item(l, c))
+            if (const QTableWidgetItem* item = grid->item(l, c); item && grid->columnSpan(l, c) == 1)
                 width = std::max(width, m.horizontalAdvance(item->text()) + margins);
         grid->setColumnWidth(c, width);
+    }
+}
+
+int Grid_View_Width(const QTableWidget* grid) {
+    int lines = 0;
+    for (int l = 0; l < grid->rowCount(); ++l) lines += grid->rowHeight(l);
+    const QSize view = grid->maximumViewportSize();
+    const bool scrolls = lines > view.height() && grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    return view.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
+}
+
+void Keep_Amounts_In_View(QTableWidget* grid, int text, int least, int amount) {
+    int right = 0;
+    for (int c = 0; c <= amount; ++c)
+        if (!grid->isColumnHidden(c)) right += grid->columnWidth(c);
+    const int over = right - Grid_View_Width(grid);
+    if (over <= 0) return;
+    grid->setColumnWidth(text, std::max(least, grid->columnWidth(text) - over));
+    const QFontMetrics m = grid->fontMetrics();
+    for (int l = 0; l < grid->rowCount(); ++l) {
+        QTableWidgetItem* item = grid->item(l, text);
+        if (!item || grid->columnSpan(l, text) != 1 || !item->toolTip().isEmpty()) continue;
+        if (m.horizontalAdvance(item->text()) + Text_Margins(grid) > grid->columnWidth(text))
+            item->setToolTip(item->text());
     }
 }
 
@@ -284,6 +316,7 @@ QAction* Grid_Editor::Menu(const std::string& name) const {
 
 void Grid_Editor::Show_In_Place_Of(const QWidget* before) {
     setGeometry(before->geometry());
+    Lay_Out_Width();
     MSF_T();
     Text1->hide();
     Set_Current(Grid_Fixed_Lines, 0);
@@ -360,6 +393,19 @@ bool Grid_Editor::After_Take_Back(const Edit_Outcome& outcome, int line, int col
 
 bool Grid_Editor::Take_Typed() {
     return !cell_box_.Is_Open() || Cell_Edit_Commit();
+}
+
+void Grid_Editor::Lay_Out_Width() {
+    // The margins the windows were laid out with: 15 pixels either side of the grid.
+    constexpr int Margin = 15;
+    MSFlexGrid1->resize(std::max(0, width() - 2 * Margin), MSFlexGrid1->height());
+    OKButton->move(MSFlexGrid1->geometry().right() + 1 - OKButton->width(), OKButton->y());
+}
+
+void Grid_Editor::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Lay_Out_Width();
+    if (!drawing_) Fit_Columns();
 }
 
 void Grid_Editor::closeEvent(QCloseEvent* event) {

@@ -151,7 +151,6 @@ void frmEditD::Show_View() {
     const Edit_Grid& grid = view_.grid;
     MSFlexGrid1->clear();
     MSFlexGrid1->setRowCount(grid.Lines());
-    for (int c = 0; c < Breakdown_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[c]);
     MSFlexGrid1->setColumnHidden(Breakdown_Grid_Columns - 1, true);
     const QBrush fixed = palette().button();
     for (int l = 0; l < grid.Lines(); ++l) {
@@ -163,8 +162,7 @@ void frmEditD::Show_View() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
-    // Every shown column: 種別 with the corrections' texts, the classes' prices and days, 金額, 適用.
-    Widen_To_Texts(MSFlexGrid1, 0, Breakdown_Grid_Columns - 2);
+    Fit_Columns();
     if (view_.heading) {
         Text2[2]->setText(Q(view_.heading->Sheet_No));
         Text2[0]->setText(Q(view_.heading->Title));
@@ -173,6 +171,32 @@ void frmEditD::Show_View() {
         txtJoken->setText(Q(view_.heading->Content));
     }
     drawing_ = false;
+}
+
+void frmEditD::Fit_Columns() {
+    const Edit_Grid& grid = view_.grid;
+    for (int c = 0; c < Breakdown_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[c]);
+    // A text of 種別 on a line of its own (a correction's note, a travel cost's formula) goes on over the
+    // empty cells beside it, as the printed sheet shows it, and does not widen 種別 past the amounts.
+    MSFlexGrid1->clearSpans();
+    constexpr int Amount = Breakdown_Grid_Columns - 3;  // 金額
+    const QFontMetrics m = MSFlexGrid1->fontMetrics();
+    for (int l = Fixed_Lines; l < grid.Lines(); ++l) {
+        if (!grid.Key(l).empty() || m.horizontalAdvance(Q(grid.Text(l, 0))) < Column_Widths[0]) continue;
+        int empty = 1;
+        while (empty <= Amount && grid.Text(l, empty).empty()) ++empty;
+        if (empty > 1) MSFlexGrid1->setSpan(l, 0, 1, empty);
+    }
+    // Every shown column: 種別 with the corrections' texts, the classes' prices and days, 金額, 適用.
+    Widen_To_Texts(MSFlexGrid1, 0, Breakdown_Grid_Columns - 2);
+    Keep_Amounts_In_View(MSFlexGrid1, 0, Column_Widths[0], Amount);
+}
+
+void frmEditD::Lay_Out_Width() {
+    Grid_Editor::Lay_Out_Width();
+    const QRect grid = MSFlexGrid1->geometry();
+    txtJoken->resize(grid.width(), txtJoken->height());
+    Text2[2]->move(grid.right() + 1 - Text2[2]->width(), Text2[2]->y());
 }
 
 bool frmEditD::Cell_Edit_Commit() {
