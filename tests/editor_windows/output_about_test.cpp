@@ -13,6 +13,7 @@
 #include "editor/ui/output_launcher.h"
 #include "editor/ui/registration.h"
 #include "editor_session.h"
+#include "support/boxes_answered.h"
 
 using namespace editor_session;
 
@@ -37,9 +38,10 @@ struct Output {
         : e(Session::Default_Settings(), test_support::Read_Bytes(Sample_Detail), pout_bytes) {
         fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", e.folder / "brevak.org");
     }
-    void Launch(const char* menu) {
+    // `own_boxes`: the workbook window tells in its own message boxes, not recorded here.
+    void Launch(const char* menu, bool own_boxes = false) {
         e.w->Run_Menu(menu);
-        editor::ui::Output_Launch(*e.w, [this](editor_excel::frmEXCEL& form) {
+        editor::ui::Output_Launch(*e.w, [this, own_boxes](editor_excel::frmEXCEL& form) {
             form.Set_Preview([this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
                 std::string names;
                 for (const std::string& sheet : sheets) names += " " + sheet;
@@ -54,6 +56,7 @@ struct Output {
                 events.push_back("name");
                 return chosen;
             });
+            if (own_boxes) return;
             form.Set_Message_Box([this](const std::string&, const std::string& text,
                                         editor_excel::Message_Icon) { events.push_back("message " + text); });
         });
@@ -159,6 +162,13 @@ TEST(OutputLauncher, TheBuildTellsOnceWhenThePrintSettingsLeaveTheAdjustmentOut)
         EXPECT_EQ(o.events, expected);
         const bool adjustment_printed = *c.separate == 'F' || (c.printed && c.printed->first == 1);
         EXPECT_EQ(o.amounts, std::vector<double>{adjustment_printed ? static_cast<double>(net) : 45560784.0});
+        if (&c != &cases[0]) continue;
+        // The notice in the workbook window's own box, whole on the screen; its picture beside the tests.
+        const fs::path picture =
+            fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "nimboedit_adjustment_not_printed.png";
+        test_support::Boxes_Answered boxes(picture);
+        o.Launch("mnuFilePrint", true);
+        EXPECT_EQ(boxes.Shown(), std::vector{test_support::Boxes_Answered::Information("計算書作成", c.notice)});
     }
 }
 
