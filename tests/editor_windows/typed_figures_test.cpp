@@ -16,6 +16,8 @@
 #include <optional>
 #include <set>
 
+#include "editor/ui/dlg_kper.h"
+#include "editor/ui/dlg_setb.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor_session.h"
@@ -159,6 +161,8 @@ std::vector<QString> By_Tab(const Source& s) {
     return Figures(o.Top());
 }
 
+// The dialogs over the editors show no figure worked out from their boxes: what is typed there goes into the
+// statement by their "OK" alone, and the window under them shows it then.
 TEST(TypedFigures, EveryBoxOfTheEditorsWindowsIsOneAFigureFollowsOrATextBox) {
     for (Window window : {Window::Main, Window::Rows, Window::Breakdown}) {
         SCOPED_TRACE(static_cast<int>(window));
@@ -167,6 +171,11 @@ TEST(TypedFigures, EveryBoxOfTheEditorsWindowsIsOneAFigureFollowsOrATextBox) {
         for (const Source& s : Sources)
             if (s.window == window) expected.insert(s.box);
         EXPECT_EQ(Typed_Boxes(o.Top()), expected);
+        if (window != Window::Breakdown) continue;
+        editor::ui::dlgSetB classes(*o.session().w, *o.pair->d);
+        EXPECT_EQ(Typed_Boxes(&classes), (std::set<std::string>{"Text1", "Text2(0)", "Text2(1)", "Text2(3)"}));
+        editor::ui::dlgKPer percentage(o.session().answers, o.Top());
+        EXPECT_EQ(Typed_Boxes(&percentage), std::set<std::string>{"txtPer"});
     }
 }
 
