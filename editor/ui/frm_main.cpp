@@ -961,6 +961,21 @@ bool frmMain::Close_Request() {
         if (auto* editor = qobject_cast<Grid_Editor*>(w);
             editor && editor->isVisible() && !editor->Take_Typed())
             return false;
+    return Close_With_Windows();
+}
+
+bool frmMain::Session_End() {
+    // Each box settled on its own, as a refusal stops Enter_Typed at the first: a refused text is put back as
+    // it stood before (the grid's box closed, the dates and 調整額 showing what is in force), so the closing
+    // below finds nothing left to refuse.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<Grid_Editor*>(w); editor && editor->isVisible()) editor->Take_Typed();
+    valkaro::platform::Settle_Date_Boxes(this);
+    if (txtMkin->isModified()) Adjustment_Entered();
+    return Close_With_Windows();
+}
+
+bool frmMain::Close_With_Windows() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
         w->close();

@@ -1,7 +1,8 @@
 // frmMain: nimboEdit's main window and the start of the program. Loading it reads the settings and the
 // result file, writes the snapshot, recalculates and draws the statement header, the table tree and the
 // summary grid; its menus hold the file commands, the output settings and the other windows; closing it
-// (or Valkaro's close request) writes the statement into the data folder's result file.
+// (or Valkaro's close request, or the end of the user's session) writes the statement into the data folder's
+// result file.
 #pragma once
 
 #include <QMainWindow>
@@ -111,6 +112,12 @@ class frmMain : public QMainWindow {
     // other window of the editor closes, then this one as closing it does. True when the main window closed.
     // The program listens for the request under Close_Request_Title.
     bool Close_Request();
+    // The user's session ends (SIGTERM, SIGHUP) and nothing is under way (Session_Ending): what was typed into
+    // the editor windows and not yet entered is entered as their closing enters it, and a text one of them
+    // refuses is told and left out, as nobody may be there to type it again: what was entered before is
+    // written all the same. Then every other window closes, and this one as closing it does. True when the
+    // main window closed.
+    bool Session_End();
 
     Editor_Session& Session() { return session_; }
     Editor_Dialogs& Dialogs() { return dialogs_; }
@@ -173,6 +180,8 @@ class frmMain : public QMainWindow {
     Write_Outcome Save_Elsewhere();
     // The closing write; false when the estimator chose to stay.
     bool Write_On_Close();
+    // Every other window of the editor closed (the grid editors keep to their "OK"), then this one.
+    bool Close_With_Windows();
     // The focus left the adjustment box for `reason`: what was typed there is entered, as Tab enters it, so
     // that the totals beside it follow at once. A menu over the box or another window coming up leaves it
     // for the command to enter. A refused text keeps the window on the box: the click that took the focus

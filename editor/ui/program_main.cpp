@@ -8,9 +8,11 @@
 #include "common/file_version.h"
 #include "common/paths.h"
 #include "editor/ui/frm_main.h"
+#include "editor/ui/session_end.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
+#include "platform/process/session_end.h"
 
 namespace editor::ui {
 
@@ -30,7 +32,7 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
         editor::ui::Read_Early(session->Data_File(), session->Handed_Result);
     // The system's font configuration, read now without fontconfig's folder of templates.
     valkaro::platform::Read_Font_Config();
-    QApplication app(argc, argv);
+    editor::ui::Editor_Application app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.
     valkaro::platform::Instance_Lock lock("nimboEdit", program_folder);
@@ -40,8 +42,9 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
     } catch (const std::system_error&) {
     }
     valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboEdit);
-    editor::ui::frmMain main_window(*session, editor::ui::Standard_Editor_Dialogs(),
-                                    editor::ui::Plugged_Windows(version), nullptr, std::move(early));
+    editor::ui::Session_End_Dialogs dialogs(editor::ui::Standard_Editor_Dialogs());
+    editor::ui::frmMain main_window(*session, dialogs, editor::ui::Plugged_Windows(version), nullptr,
+                                    std::move(early));
     if (!(held.valid() ? held.get() : lock.Acquire())) {
         // Refused because another editor runs, or because no lock can be had here at all: each says its own.
         const QString text = QString::fromStdString(
@@ -54,7 +57,13 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
     }
     if (!main_window.Form_Load()) return 1;
     if (loaded) loaded(main_window);
-    QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
+    // Ended, not asked to quit: a quit first closes every window, and a grid editor still open keeps to its
+    // "OK" and would refuse it, leaving the program running with its main window closed.
+    QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, [] { QCoreApplication::exit(0); });
+    // A logout or shutdown ends the editor as closing it does, not where it stands: what was entered is
+    // written. Until now the estimator could enter nothing that the file does not hold.
+    auto* ending = new editor::ui::Session_Ending(app, dialogs, main_window);
+    valkaro::platform::Session_End_Listener session_end([ending] { ending->Begin(); });
     // Valkaro's editor check asks the window of this name and program folder to close.
     valkaro::platform::Close_Request_Listener listener(
         editor::ui::frmMain::Close_Request_Title, program_folder,

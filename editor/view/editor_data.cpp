@@ -81,10 +81,14 @@ std::optional<std::string> Workbook_Refusal(const Editor_Session& session) {
 std::string Closing_Notice_Text(const Estimate_Table& table, const std::vector<std::string>& figures) {
     std::string names;
     for (const std::string& figure : figures) names += (names.empty() ? "" : "、") + figure;
+    // A calculation in Valkaro would give these figures anew, but from the data-entry forms: it rebuilds the
+    // statement and drops every edit made here, so it is told as what it does, not advised as a remedy.
     return "「" + table.Domain_Name +
-           "」の締めの行のうち、次の金額や率は Valkaro で計算した時のままです。編集した内容で求め直すには、"
-           "Valkaro で計算し直して下さい。\n　" +
-           names;
+           "」の締めの行のうち、次の金額や率は Valkaro で計算した時のままで、この編集では求め直して"
+           "いません。\n　" +
+           names +
+           "\n項目の金額と合計は、編集に合わせて求め直しています。Valkaro で計算し直すと、計算書は"
+           "入力画面の内容から作り直され、nimboEdit で編集した内容は失われます。";
 }
 
 std::string Changed_File_Question_Text(const std::filesystem::path& path) {

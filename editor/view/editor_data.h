@@ -76,7 +76,8 @@ struct Editor_Session {
 // may build.
 std::optional<std::string> Workbook_Refusal(const Editor_Session& session);
 
-// What the estimator is told of a table whose closing lines keep figures of the calculation after an edit.
+// What the estimator is told of a table whose closing lines keep figures of the calculation after an edit:
+// those figures, what the edit did recompute, and what a calculation in Valkaro would do to the edit.
 std::string Closing_Notice_Text(const Estimate_Table& table, const std::vector<std::string>& figures);
 inline constexpr const char* Closing_Notice_Title = "編集確認";
 

@@ -6,9 +6,10 @@ class QLineEdit;
 namespace valkaro::app {
 
 // `box` shows the project's job name. What is typed into it is shown at once by every other such box open in
-// the same main window, and a box shown takes the name the open ones show: no window stores a name it still
-// showed after another window's was typed, and whichever box was typed last is the name every one of them
-// stores (Name_Job).
+// the same main window, and a box shown takes a name typed into an open one and not yet stored: no window
+// stores a name it still showed after another window's was typed, and whichever box was typed last is the
+// name every one of them stores (Name_Job). A box shown beside open ones that show their records' names
+// keeps its own record's, so a window opened and left with nothing typed names nothing anew.
 void Share_Job_Name(QLineEdit* box);
 
 }  // namespace valkaro::app

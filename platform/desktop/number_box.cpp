@@ -52,7 +52,8 @@ class Number_Guard : public QObject {
         }
         typed_ = false;
         const QString text = box_->text();
-        if (Number_Text_Kept(text, empty_allowed_)) {
+        const QString refused = Refusal_Of(text);
+        if (refused.isEmpty()) {
             // Shown as it was read: a full-width figure becomes the half-width one in the box too.
             const QString half = QString::fromStdString(common::Half_Width_Figures(text.toStdString()));
             if (half != text) box_->setText(half);
@@ -62,20 +63,29 @@ class Number_Guard : public QObject {
         }
         // The box shows its kept text before the message takes the focus, so nothing is refused twice.
         box_->setText(kept_);
-        if (refuse_) refuse_(box_, Not_A_Number_Text(text));
+        if (refuse_) refuse_(box_, refused);
         return false;
     }
 
     // What leaving the box now would leave in it, without refusing anything.
     QString Standing() const {
         const QString text = box_->text();
-        return typed_ && !Number_Text_Kept(text, empty_allowed_) ? kept_ : text;
+        return typed_ && !Refusal_Of(text).isEmpty() ? kept_ : text;
     }
+
+    void Set_Rule(Figure_Rule rule) { rule_ = std::move(rule); }
 
     void Add_Taken(std::function<void(Figure_Take)> taken) { taken_.push_back(std::move(taken)); }
     bool Typed() const { return typed_; }
 
   private:
+    // Why a typed text is not kept: no number, or a figure the window's rule refuses; empty when it is kept.
+    QString Refusal_Of(const QString& text) const {
+        if (!Number_Text_Kept(text, empty_allowed_)) return Not_A_Number_Text(text);
+        if (!rule_ || text.trimmed().isEmpty()) return {};
+        return rule_(common::Typed_Number(text.toStdString()).value_or(0), text);
+    }
+
     void Tell_Taken(Figure_Take take) {
         // What follows the figure may change the window, this box's list of followers included.
         const std::vector<std::function<void(Figure_Take)>> taken = taken_;
@@ -85,6 +95,7 @@ class Number_Guard : public QObject {
     QLineEdit* box_;
     Number_Refusal refuse_;
     bool empty_allowed_;
+    Figure_Rule rule_;
     QString kept_;
     bool editing_ = false;
     bool typed_ = false;
@@ -190,6 +201,13 @@ void Take_Numbers(QLineEdit* box, Number_Refusal refuse, bool empty_allowed) {
 
 bool Takes_Numbers(const QLineEdit* box) {
     return Guard_Of(box) != nullptr;
+}
+
+bool Refuse_Figures(QLineEdit* box, Figure_Rule rule) {
+    Number_Guard* guard = Guard_Of(box);
+    if (!guard) return false;
+    guard->Set_Rule(std::move(rule));
+    return true;
 }
 
 bool On_Figure_Taken(QLineEdit* box, std::function<void(Figure_Take)> taken) {

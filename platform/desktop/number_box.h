@@ -29,6 +29,16 @@ QString Not_A_Number_Text(const QString& typed);
 void Take_Numbers(QLineEdit* box, Number_Refusal refuse, bool empty_allowed = true);
 bool Takes_Numbers(const QLineEdit* box);
 
+// What a window will not take as typed of the numbers typed into a box: the message that refuses `figure`
+// (typed as `typed`), or an empty text for a figure it takes.
+using Figure_Rule = std::function<QString(double figure, const QString& typed)>;
+
+// Gives `box`, a box that takes numbers, a rule for the figures typed into it: a typed number the rule
+// refuses is refused as a text that is no number is (the box showing again what it held, the message told,
+// whatever left the box stopped). An empty box is never put to the rule, nor a text the program put there.
+// False, and nothing given, for a box that does not take numbers.
+bool Refuse_Figures(QLineEdit* box, Figure_Rule rule);
+
 // Refuses, as leaving the box would, what was typed into the box if it takes numbers; true when nothing had
 // to be refused. What reads a box's number calls it first, since a window can be closed or stored without
 // the focus leaving the box typed into.

@@ -59,6 +59,28 @@ struct Number_Dialog {
 
 enum class Way { Click_Ok, Ok_Pressed_In_Place, Click_Chart, Enter, Tab };
 
+// The estimator goes on from the box typed into as `way` says, and what follows runs.
+void Leave_By(Number_Dialog& d, Way way) {
+    switch (way) {
+        case Way::Click_Ok:
+            QTest::mouseClick(d.ok, Qt::LeftButton);
+            break;
+        case Way::Ok_Pressed_In_Place:
+            d.ok->click();
+            break;
+        case Way::Click_Chart:
+            QTest::mouseClick(d.chart, Qt::LeftButton);
+            break;
+        case Way::Enter:
+            QTest::keyClick(d.box, Qt::Key_Return);
+            break;
+        case Way::Tab:
+            QTest::keyClick(d.box, Qt::Key_Tab);
+            break;
+    }
+    Number_Dialog::Settle_Events();
+}
+
 TEST(NumberBox, ARefusedTextStopsWhatThePressOrEnterWouldDo) {
     struct Case {
         const char* what;
@@ -123,24 +145,7 @@ TEST(NumberBox, ARefusedTextStopsWhatThePressOrEnterWouldDo) {
         SCOPED_TRACE(c.what);
         Number_Dialog d;
         test_support::Type_Over(d.box, QString::fromUtf8(c.typed));
-        switch (c.way) {
-            case Way::Click_Ok:
-                QTest::mouseClick(d.ok, Qt::LeftButton);
-                break;
-            case Way::Ok_Pressed_In_Place:
-                d.ok->click();
-                break;
-            case Way::Click_Chart:
-                QTest::mouseClick(d.chart, Qt::LeftButton);
-                break;
-            case Way::Enter:
-                QTest::keyClick(d.box, Qt::Key_Return);
-                break;
-            case Way::Tab:
-                QTest::keyClick(d.box, Qt::Key_Tab);
-                break;
-        }
-        Number_Dialog::Settle_Events();
+        Leave_By(d, c.way);
         EXPECT_EQ(d.box->text(), QString::fromUtf8(c.shown));
         std::vector<QString> stored;
         for (const char* s : c.stored) stored.push_back(QString::fromUtf8(s));
@@ -181,6 +186,54 @@ TEST(NumberBox, ARefusalStopsNoButtonOfAnotherWindow) {
     Number_Dialog::Settle_Events();
     EXPECT_EQ(refusals, std::vector<QString>{test_support::Not_A_Number_Message("7,77")});
     EXPECT_EQ(stored, 1);
+}
+
+// A box whose window takes only figures from 1 on: a number below it is refused as a text that is no number
+// is, where it is typed (the box showing its figure again, the press or Enter stopped, the rule's message
+// told), and while it is being typed the box stands for the figure it kept. An empty box and a text the
+// program puts there are never put to the rule.
+TEST(NumberBox, AFigureTheWindowsRuleRefusesStopsAsATextThatIsNoNumber) {
+    struct Case {
+        Way way;
+        const char* typed;
+        const char* shown;
+        std::vector<const char*> stored;
+        const char* told;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {Way::Click_Ok, "0.5", "7.77", {}, "「0.5」は 1 未満です。"},
+        {Way::Ok_Pressed_In_Place, "０．５", "7.77", {}, "「０．５」は 1 未満です。"},
+        {Way::Enter, "-3", "7.77", {}, "「-3」は 1 未満です。"},
+        {Way::Tab, "0", "7.77", {}, "「0」は 1 未満です。"},
+        {Way::Click_Ok, "１", "1", {"1"}, nullptr},
+        {Way::Click_Ok, "", "", {""}, nullptr},
+        {Way::Click_Ok, "abc", "7.77", {}, "「abc」は数値ではありません。数値を入力して下さい。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Number_Dialog d;
+        ASSERT_TRUE(Refuse_Figures(d.box, [](double figure, const QString& typed) {
+            return figure < 1 ? QString("「%1」は 1 未満です。").arg(typed) : QString();
+        }));
+        test_support::Type_Over(d.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(Standing_Number(d.box), c.told ? 7.77 : QString::fromUtf8(c.shown).toDouble());
+        Leave_By(d, c.way);
+        EXPECT_EQ(d.box->text(), QString::fromUtf8(c.shown));
+        std::vector<QString> stored;
+        for (const char* s : c.stored) stored.push_back(QString::fromUtf8(s));
+        EXPECT_EQ(d.stored, stored);
+        EXPECT_EQ(d.refusals,
+                  c.told ? std::vector<QString>{QString::fromUtf8(c.told)} : std::vector<QString>{});
+        if (c.told && c.way != Way::Tab) EXPECT_EQ(QApplication::focusWidget(), d.box);
+    }
+    Number_Dialog d;
+    Refuse_Figures(d.box, [](double, const QString&) { return QString("refused"); });
+    d.box->setText("0");
+    QTest::mouseClick(d.ok, Qt::LeftButton);
+    Number_Dialog::Settle_Events();
+    EXPECT_EQ(d.stored, std::vector<QString>{"0"});
+    QLineEdit plain;
+    EXPECT_FALSE(Refuse_Figures(&plain, [](double, const QString&) { return QString("refused"); }));
 }
 
 // A text the program puts into a box is its own: shown as it was put, full-width figures included.

@@ -186,58 +186,94 @@ TEST(NorinSekkeiRows, SlopeOptionsAndConditions) {
     }
 }
 
-// Correction boxes: emptied or no number → 1; a stored factor other than 0 is shown as stored, a negative
-// one included, and a visit without edits leaves it; a stored 0 shows "1". A negative quantity is stored,
-// shows empty at the next visit and is stored 0 when left so.
-TEST(NorinSekkeiRows, CorrectionFactorsAndNegativeQuantities) {
+// The correction boxes of the five forms, typed into as the estimator types: a factor of 0 (however it is
+// typed) would price its step at 1 with its other factors dropped, so it is refused where it is typed, told,
+// and the box keeps the figure it held; an emptied box is the neutral 1; any other number is stored as typed,
+// a negative one included, and shown so at the next visit.
+TEST(NorinSekkeiRows, CorrectionFactorsAsTyped) {
+    struct Box {
+        const char* form;
+        const char* correction;
+        std::size_t k;  // the step's correction element
+    };
+    const Box boxes[] = {{Hojyou, "Text5(0)", 1},   {Hojyou, "Text5(52)", 53}, {Hojyou1, "Text2(0)", 1},
+                         {Hojyou1, "Text4(7)", 41}, {Kangai, "Text4(27)", 28}, {Kangai1, "Text5(45)", 46},
+                         {Kangai2, "Text2(0)", 1},  {Kangai2, "Text4(2)", 28}};
+    struct Typed {
+        const char* text;
+        double stored;
+        const char* message;  // nullptr: none
+    };
+    const Typed typed[] = {
+        {"0", 1,
+         "「0」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 を入力して下さい。"},
+        {"0.00", 1,
+         "「0.00」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 "
+         "を入力して下さい。"},
+        {"-0", 1,
+         "「-0」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 を入力して下さい。"},
+        {"０", 1,
+         "「０」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 を入力して下さい。"},
+        {"abc", 1, "「abc」は数値ではありません。数値を入力して下さい。"},
+        {"", 1, nullptr},
+        {"0.8", 0.8, nullptr},
+        {"-0.5", -0.5, nullptr},
+        {"0.001", 0.001, nullptr},
+    };
+    for (const Box& b : boxes) {
+        for (const Typed& t : typed) {
+            for (const bool enter : {false, true}) {
+                SCOPED_TRACE(std::string(b.form) + " " + b.correction + " \"" + t.text + "\"" +
+                             (enter ? " Enter" : " Tab"));
+                Global_Block g = norin_sekkei_test::Block();
+                const test_support::Typed_Outcome out = test_support::Type_Into<&norin_sekkei_test::Register>(
+                    g, b.form, b.correction, QString::fromUtf8(t.text), enter);
+                EXPECT_EQ(Record_Of(g, b.form).val2[b.k], t.stored);
+                if (t.message) {
+                    ASSERT_EQ(out.messages.size(), 1u);
+                    EXPECT_EQ(out.messages[0], QString::fromUtf8(t.message));
+                    EXPECT_EQ(out.shown, "1");
+                } else {
+                    EXPECT_TRUE(out.messages.empty());
+                }
+                if (t.stored != 1) {
+                    Opened o(g, b.form);
+                    EXPECT_EQ(o.Shown(b.correction), QString::fromUtf8(t.text));
+                }
+            }
+        }
+    }
+}
+
+// A record that holds anything shows each stored factor as stored, a 0 too, and a visit without edits stores
+// every one back as it was; only a record nothing was stored in yet (a new project's) shows its 0s as the
+// neutral 1 it stores. A stored quantity below 0 shows as stored and is kept, as the estimate names it.
+TEST(NorinSekkeiRows, StoredFactorsAndQuantitiesComeBackAsStored) {
     struct Boxes {
         const char* form;
         const char *quantity, *correction;
-        int k;  // the step's elements
+        std::size_t k;  // the step's elements
     };
-    const Boxes boxes[] = {{Hojyou, "Text1(0)", "Text5(0)", 1},
-                           {Hojyou1, "Text1(0)", "Text2(0)", 1},
-                           {Kangai, "Text1(0)", "Text4(0)", 1},
-                           {Kangai1, "Text1(0)", "Text5(0)", 1},
-                           {Kangai2, "Text1(0)", "Text2(0)", 1}};
+    const Boxes boxes[] = {{Hojyou, "Text1(0)", "Text5(0)", 1},   {Hojyou1, "Text1(0)", "Text2(0)", 1},
+                           {Hojyou1, "Text3(7)", "Text4(7)", 41}, {Kangai, "Text1(0)", "Text4(0)", 1},
+                           {Kangai1, "Text1(0)", "Text5(0)", 1},  {Kangai2, "Text1(0)", "Text2(0)", 1}};
     for (const Boxes& b : boxes) {
         SCOPED_TRACE(b.form);
-        const std::size_t k = static_cast<std::size_t>(b.k);
-        for (const char* typed : {"", "abc", "0"}) {
-            Global_Block g = norin_sekkei_test::Block();
-            Opened o(g, b.form);
-            o.Set(b.correction, typed);
-            o.Close();
-            EXPECT_EQ(Record_Of(g, b.form).val2[k], 1) << '"' << typed << '"';
-        }
         Global_Block g = norin_sekkei_test::Block();
-        {
-            Opened o(g, b.form);
-            o.Set(b.correction, "-0.5");
-            o.Set(b.quantity, "-2");
-            o.Close();
-        }
-        EXPECT_EQ(Record_Of(g, b.form).val2[k], -0.5);
-        EXPECT_EQ(Record_Of(g, b.form).val[k], -2);
-        {
-            Opened o(g, b.form);
-            EXPECT_EQ(o.Shown(b.correction), "-0.5");
-            EXPECT_EQ(o.Shown(b.quantity), "");
-            o.Close();
-        }
-        EXPECT_EQ(Record_Of(g, b.form).val2[k], -0.5);
-        EXPECT_EQ(Record_Of(g, b.form).val[k], 0);
-        // A record whose corrections are not 0 comes through a visit unchanged; a 0 becomes the neutral 1.
         Runs r = Record_Of(g, b.form);
-        for (std::size_t i = 1; i < r.val2.size(); ++i) r.val2[i] = 1.25;
-        r.val2[k] = 0;
-        const std::vector<double> before(r.val2.begin(), r.val2.end());
+        for (std::size_t i = 1; i < r.val2.size(); ++i) r.val2[i] = i % 2 ? 0 : 1.25;
+        r.val2[b.k] = 0;
+        const std::size_t quantity = b.form == std::string(Hojyou1) && b.k == 41 ? 44 : b.k;
+        r.val[quantity] = -2;
+        const std::vector<double> factors(r.val2.begin(), r.val2.end());
         {
             Opened o(g, b.form);
-            EXPECT_EQ(o.Shown(b.correction), "1");
+            EXPECT_EQ(o.Shown(b.correction), "0");
+            EXPECT_EQ(o.Shown(b.quantity), "-2");
             o.Close();
         }
-        for (std::size_t i = 1; i < r.val2.size(); ++i) EXPECT_EQ(r.val2[i], i == k ? 1 : before[i]) << i;
+        for (std::size_t i = 1; i < r.val2.size(); ++i) EXPECT_EQ(r.val2[i], factors[i]) << i;
+        EXPECT_EQ(r.val[quantity], -2);
     }
 }
 

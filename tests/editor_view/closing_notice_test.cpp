@@ -69,8 +69,9 @@ TEST(ClosingNotice, OncePerTableAfterAnEditOfTheRowsItsFiguresAreMadeOf) {
     ASSERT_TRUE(session.Recalc().ok);
     EXPECT_EQ(
         session.Take_Closing_Notice(),
-        "「下水道業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままです。編集した内容で求め"
-        "直すには、Valkaro で計算し直して下さい。\n　直接人件費");
+        "「下水道業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままで、この編集では求め直"
+        "していません。\n　直接人件費\n項目の金額と合計は、編集に合わせて求め直しています。Valkaro "
+        "で計算し直すと、計算書は入力画面の内容から作り直され、nimboEdit で編集した内容は失われます。");
     Set_Amount(session, 1, 700000);
     ASSERT_TRUE(session.Recalc().ok);
     EXPECT_EQ(session.Take_Closing_Notice(), "");

@@ -5,74 +5,20 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <QElapsedTimer>
-#include <QLocalSocket>
-#include <QProcess>
 #include <QWidget>
 
-#include "common/cp932_file.h"
 #include "common/file_replace.h"
 #include "common/file_version.h"
 #include "common/regular_file.h"
-#include "editor/model/estimate_reader.h"
-#include "editor/model/estimate_writer.h"
-#include "editor_session.h"
-#include "platform/process/close_protocol.h"
-#include "platform/process/process.h"
+#include "editor_program.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"
-#include "support/program_run.h"
-#include "support/temp_folder.h"
 
 using namespace editor_session;
 
 namespace {
 
-std::string Written_Form(const fs::path& file) {
-    editor::Estimate_Model model;
-    EXPECT_TRUE(editor::Estimate_File_Read(file, model).ok) << file;
-    return editor::Estimate_File_Text(model);
-}
-
-std::string Cp932_Text(const fs::path& file) {
-    const common::Read_Result r = common::Read_Cp932_File(file);
-    EXPECT_TRUE(r.ok) << r.message;
-    return r.text;
-}
-
-// A program folder with the real nimboEdit in it (a link to the built program, or a copy) and the sample
-// statement in its data folder.
-struct Editor_Folder {
-    test_support::Temp_Folder temp;
-    fs::path program = test_support::Install_Program(NIMBO_EDIT, temp / "nimboEdit");
-    fs::path data_file;
-    Editor_Folder() {
-        temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
-        data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample_Detail));
-        EXPECT_TRUE(editor::POut_Write(temp.Path(), Session::Default_Settings()).ok);
-    }
-    void Start(QProcess& editor) const { test_support::Start_Program(editor, program); }
-    // Whether an editor of this folder listens for the close request (a connection alone asks nothing).
-    bool Listening() const {
-        QLocalSocket probe;
-        probe.connectToServer(QString::fromLocal8Bit(valkaro::platform::close_protocol::Socket_File(
-            valkaro::platform::Window_Socket_Name("nimboEdit", temp.Path()))));
-        return probe.waitForConnected(100);
-    }
-    bool Wait_Listening(const QProcess& editor) const {
-        QElapsedTimer t;
-        t.start();
-        while (!Listening())
-            if (editor.state() != QProcess::Running || t.elapsed() > 20000) return false;
-        return true;
-    }
-};
-
-void End(QProcess& p) {
-    if (p.state() == QProcess::NotRunning) return;
-    p.kill();
-    p.waitForFinished(10000);
-}
+using namespace editor_program;
 
 TEST(CloseRequest, TheProgramWritesTheDataFolderAndEnds) {
     test_support::Lasting_App();

@@ -10,6 +10,7 @@
 
 #include "editor/excel/forms/frm_excel.h"
 #include "editor/ui/output_launcher.h"
+#include "editor/ui/price_sheet_editor.h"
 #include "grid_editors.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
@@ -125,6 +126,11 @@ struct Closing_Editor {
     }
 };
 
+// The notice's last line: what the edit recomputed and what a calculation in Valkaro would do to it.
+const std::string Valkaro_Rebuilds =
+    "項目の金額と合計は、編集に合わせて求め直しています。Valkaro で計算し直すと、計算書は入力画面の内容"
+    "から作り直され、nimboEdit で編集した内容は失われます。";
+
 constexpr int Col_Price = 5, Col_Amount = 6;       // the grid's 単価 and 金額
 constexpr int Sheet_Price = 9, Sheet_Amount = 10;  // the statement sheet's I and J
 
@@ -155,8 +161,9 @@ TEST(ClosingLines, ASoilSubtotalAndItsOverheadsFollowAnEdit) {
     ASSERT_EQ(e.session.answers.messages.size(), 1u);
     EXPECT_EQ(
         e.session.answers.messages.back().toStdString(),
-        "「地質業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままです。編集した内容で求め直す"
-        "には、Valkaro で計算し直して下さい。\n　諸経費の率、直接人件費");
+        "「地質業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままで、この編集では求め直して"
+        "いません。\n　諸経費の率、直接人件費\n" +
+            Valkaro_Rebuilds);
     EXPECT_EQ(e.session.answers.titles.back(), QString::fromUtf8("編集確認"));
 
     // A second edit of the table is not told again; the figures follow it as well.
@@ -193,8 +200,9 @@ TEST(ClosingLines, AWaterTablesLabourCostStaysTheCalculationsAndIsTold) {
     ASSERT_EQ(e.session.answers.messages.size(), 1u);
     EXPECT_EQ(
         e.session.answers.messages.back().toStdString(),
-        "「水道業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままです。編集した内容で求め直す"
-        "には、Valkaro で計算し直して下さい。\n　直接人件費");
+        "「水道業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままで、この編集では求め直して"
+        "いません。\n　直接人件費\n" +
+            Valkaro_Rebuilds);
     e.Type_Quantity(line, common::Plain_Number_Text(quantity * 3).c_str());
     EXPECT_EQ(e.session.answers.messages.size(), 1u);
 
@@ -202,6 +210,68 @@ TEST(ClosingLines, AWaterTablesLabourCostStaysTheCalculationsAndIsTold) {
     ASSERT_TRUE(workbook.cell);
     EXPECT_EQ(*workbook.cell, kept);
     EXPECT_EQ(workbook.grand, static_cast<double>(e.session.s->model.Grand_Total));
+}
+
+// A breakdown edit in the water estimate of the detail type, a crew's man-days raised by 0.1 and entered
+// with Enter: the table's 直接人件費 stays the calculation's, and the estimator is told what the edit did and
+// did not recompute and what a calculation in Valkaro would do to it. That is what it does: the project
+// calculated again over the edited result holds the man-days it calculated, not the edit.
+TEST(ClosingLines, ABreakdownEditIsToldWhatACalculationInValkaroDoesToIt) {
+    test_support::Temp_Folder temp;
+    const fs::path result = test_support::Calculate_In_Program_Copy(temp.Path(), "サンプル水道.ork", 1);
+    std::string edited;
+    std::size_t t = 0, row = 0, crew = 0;
+    std::int32_t item = 0;
+    double calculated = 0;
+    // The man-days of the first labour class on the breakdown row edited.
+    auto Crew_Days = [&](const editor::Estimate_Model& m) {
+        return m.Estimate_Tables[t].Rows[row].Items[item].Breakdown_Rows[crew].Values[1];
+    };
+    {
+        Closing_Editor e(test_support::Read_Bytes(result), "$K008");
+        e.u->MSFlexGrid1->setCurrentCell(e.Item_Line("Tanka="), 1);
+        e.u->Grid_DblClick();
+        QApplication::processEvents();
+        editor::ui::frmEditD* d = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<editor::ui::frmEditD*>(top); found && found->isVisible())
+                d = found;
+        ASSERT_NE(d, nullptr);
+        const editor::Estimate_Model& model = e.session.s->model;
+        t = static_cast<std::size_t>(model.Current_Table);
+        row = static_cast<std::size_t>(model.Current_Row);
+        item = model.Current_Item;
+        int line = 0;
+        for (int l = 0; l < d->Grid().Lines() && !line; ++l)
+            if (d->Grid().Key(l).rfind("KoumokuN=", 0) == 0 && common::Val(d->Grid().Text(l, 1)) > 0)
+                line = l;
+        ASSERT_GT(line, 0);
+        crew = static_cast<std::size_t>(common::Val(d->Grid().Key(line).substr(9)));
+        calculated = common::Val(d->Grid().Text(line, 1));
+        const QString typed = QString::fromStdString(common::Plain_Number_Text(calculated + 0.1));
+        d->MSFlexGrid1->setCurrentCell(line, 1);
+        d->MSFlexGrid1->setFocus();
+        Key(d->MSFlexGrid1, Qt::Key_F2);
+        d->Text1->selectAll();
+        for (const QChar key : typed) Key(d->Text1, key.unicode(), QString(key));
+        Key(d->Text1, Qt::Key_Return);
+        EXPECT_EQ(Crew_Days(model), calculated + 0.1);
+        ASSERT_EQ(e.session.answers.messages.size(), 1u);
+        EXPECT_EQ(e.session.answers.messages.back().toStdString(),
+                  "「水道業務」の締めの行のうち、次の金額や率は Valkaro で計算した時のままで、この編集では"
+                  "求め直していません。\n　直接人件費\n" +
+                      Valkaro_Rebuilds);
+        d->OK_Click();
+        QApplication::processEvents();
+        edited = e.session.Data_Bytes();
+    }
+
+    // The project calculated again where the edited result stands.
+    test_support::Write_Bytes(result, edited);
+    test_support::Calculate_Sample(temp.Path(), "サンプル水道.ork", 1, false, {});
+    editor::Estimate_Model again;
+    ASSERT_TRUE(editor::Estimate_File_Read(result, again).ok);
+    EXPECT_EQ(Crew_Days(again), calculated);
 }
 
 }  // namespace

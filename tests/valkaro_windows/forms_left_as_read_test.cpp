@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,22 +61,6 @@ std::optional<double> Number_Of(const std::string& line) {
     return *end == '\0' ? std::optional<double>(v) : std::nullopt;
 }
 
-// The agricultural design row forms and where each section's correction factors begin (after its Integers
-// and its quantities).
-const std::map<std::string, int> Agri_Factor_Runs = {{"$NSEKI_KANGAI-1", 71},
-                                                     {"$NSEKI_KANGAI11", 106},
-                                                     {"$NSEKI_KANGAI21", 66},
-                                                     {"$NSEKI_HOJYOU", 126},
-                                                     {"$NSEKI_HOJYOU1-2", 101}};
-
-// What a form stores whatever the record held: a correction factor of 0, which would price its step at
-// nothing, is the neutral 1 in the agricultural design row forms.
-bool Stored_By_Rule(const std::string& section, int value, const std::string& before, const std::string& after) {
-    const auto factors = Agri_Factor_Runs.find(section);
-    return factors != Agri_Factor_Runs.end() && value >= factors->second && Number_Of(before) == 0.0 &&
-           Number_Of(after) == 1.0;
-}
-
 // What the project text `after` holds otherwise than `before`: each changed line with its section and its
 // place in it, the first few. A section whose figures were all 0 in the `sample` is a record nothing was
 // stored in yet (a domain the project does not use, as a new project starts it): there a form leaves what it
@@ -103,7 +88,6 @@ std::string Changes(const std::string& before, const std::string& after, const s
         if (a[i] == b[i]) continue;
         const std::optional<double> then = Number_Of(a[i]), now = Number_Of(b[i]);
         if (holds_nothing[tag] && then == 0.0 && now && (*now > 0 || *now == -1)) continue;
-        if (Stored_By_Rule(a[tag], in_section, a[i], b[i])) continue;
         if (++told > 8) return out + "  ...\n";
         out += "  " + a[tag] + " value " + std::to_string(in_section) + ": \"" + a[i] + "\" became \"" + b[i] +
                "\"\n";
@@ -150,24 +134,12 @@ Calculated Calculate(const std::string& project, const std::string& text) {
     return {Notes(r), read.text};
 }
 
-class Every_Form_Left_Untyped : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
-    const std::string& sample = GetParam();
-    Session s;
-    // The sample as 開く reads it (the work-item flags worked out from its records), then as its header
-    // form's ＯＫ leaves it.
-    s.answers.files.push_back(QString::fromStdString((s.Data() / sample).string()));
-    s.w->File_open();
-    ASSERT_TRUE(s.w->New_Form());
-    const std::string as_read = valkaro::Project_Text(*s.g);
-    s.w->New_Form()->Command1(0)->click();
-    Settle();
-    ASSERT_TRUE(s.w->Project_Exists());
-    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g), as_read), "") << "the header form's ＯＫ";
+// Every data-entry form opened through the main window and left by each of `ways`: the project text keeps
+// what it held before, as `Changes` reads it against the project `as_read`.
+void Leave_Every_Form(Session& s, std::span<const Leave> ways, const std::string& as_read) {
     const int frames = s.Frames();
     for (const auto& [name, make] : Data_Form_Factories()) {
-        for (const Leave how : Every_Leave) {
+        for (const Leave how : ways) {
             const std::string before = valkaro::Project_Text(*s.g);
             s.w->Show_Form(name);
             Settle();
@@ -187,6 +159,24 @@ TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
             EXPECT_EQ(changes, "") << name << " left by " << Leave_Name(how) << shown;
         }
     }
+}
+
+class Every_Form_Left_Untyped : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
+    const std::string& sample = GetParam();
+    Session s;
+    // The sample as 開く reads it (the work-item flags worked out from its records), then as its header
+    // form's ＯＫ leaves it.
+    s.answers.files.push_back(QString::fromStdString((s.Data() / sample).string()));
+    s.w->File_open();
+    ASSERT_TRUE(s.w->New_Form());
+    const std::string as_read = valkaro::Project_Text(*s.g);
+    s.w->New_Form()->Command1(0)->click();
+    Settle();
+    ASSERT_TRUE(s.w->Project_Exists());
+    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g), as_read), "") << "the header form's ＯＫ";
+    Leave_Every_Form(s, Every_Leave, as_read);
     // What every form left, calculated: what the sample's own calculation says and prices, no more.
     const std::string left = valkaro::Project_Text(*s.g);
     const Calculated shipped = Calculate(sample, as_read), after = Calculate(sample, left);
@@ -198,6 +188,86 @@ INSTANTIATE_TEST_SUITE_P(Samples, Every_Form_Left_Untyped,
                          ::testing::ValuesIn(test_support::Shipped_Sample_Projects()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return "Sample" + std::to_string(info.index);
+                         });
+
+}  // namespace
+
+namespace {
+
+// Projects made from the shipped samples as an estimator may hold them: the header naming the job otherwise
+// than the domains' titles, and correction factors stored as 0 (ticked steps' too). Each is opened by 開く,
+// which leaves its header form open beside every form shown, and every form is left with nothing typed: no
+// name is taken from the header, no 0 turned into another figure.
+struct Held_Project {
+    std::string sample;
+    const char* held;  // what the project holds beside the sample's records
+    void (*hold)(valkaro::Global_Block& g);
+    friend void PrintTo(const Held_Project& p, std::ostream* out) { *out << p.sample << ", " << p.held; }
+};
+
+void Header_Names_Another_Job(valkaro::Global_Block& g) {
+    g.Project_Header.Job_Name = "ヘッダだけの業務名";
+}
+
+// Every correction factor of the agricultural design row forms 0, and a step of each ticked with a quantity.
+void Factors_Stored_As_Zero(valkaro::Global_Block& g) {
+    Header_Names_Another_Job(g);
+    auto zero = [](auto& record, std::size_t step) {
+        for (double& factor : record.D2) factor = 0;
+        record.I1[step] = 1;
+        if (record.D1[step] == 0) record.D1[step] = 3;
+    };
+    zero(g.NSEKI_KANGAI_1, 1);
+    zero(g.NSEKI_KANGAI11, 1);
+    zero(g.NSEKI_KANGAI21, 1);
+    zero(g.NSEKI_HOJYOU, 2);
+    zero(g.NSEKI_HOJYOU1_2, 1);
+}
+
+std::vector<Held_Project> Held_Projects() {
+    std::vector<Held_Project> projects;
+    for (const std::string& sample : test_support::Shipped_Sample_Projects())
+        projects.push_back({sample, "a header naming another job", &Header_Names_Another_Job});
+    projects.push_back({"サンプル農林測量.ork", "every correction factor 0", &Factors_Stored_As_Zero});
+    return projects;
+}
+
+class Every_Form_Left_Beside_The_Header : public ::testing::TestWithParam<Held_Project> {};
+
+TEST_P(Every_Form_Left_Beside_The_Header, NamesNothingAnewAndKeepsEveryFigure) {
+    const Held_Project& p = GetParam();
+    Session s;
+    std::string held;
+    {
+        valkaro::Global_Block g;
+        const common::Read_Result sample = common::Read_Cp932_File(s.Data() / p.sample);
+        ASSERT_TRUE(sample.ok);
+        ASSERT_TRUE(valkaro::Project_Read_Text(g, sample.text, {}).ok());
+        p.hold(g);
+        held = valkaro::Project_Text(g);
+    }
+    const fs::path project = s.Data() / "held.ork";
+    ASSERT_TRUE(common::Write_Cp932_File(project, held).ok);
+    s.answers.files.push_back(QString::fromStdString(project.string()));
+    s.w->File_open();
+    ASSERT_TRUE(s.w->New_Form());
+    const std::string as_read = valkaro::Project_Text(*s.g);
+    ASSERT_NE(s.g->Project_Header.Job_Name, s.g->JYOKEN.Job_Title);
+    constexpr Leave ways[] = {Leave::Main_End, Leave::Close_Box};
+    Leave_Every_Form(s, ways, as_read);
+    ASSERT_TRUE(s.w->New_Form()) << "the header form is no longer open";
+    s.w->New_Form()->Command1(0)->click();
+    Settle();
+    EXPECT_EQ(Changes(as_read, valkaro::Project_Text(*s.g), as_read), "") << "the header form's ＯＫ";
+    const Calculated before = Calculate(p.sample, as_read),
+                     after = Calculate(p.sample, valkaro::Project_Text(*s.g));
+    EXPECT_EQ(after.notes, before.notes);
+    EXPECT_TRUE(after.result == before.result) << "the result of the forms left is not the project's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, Every_Form_Left_Beside_The_Header, ::testing::ValuesIn(Held_Projects()),
+                         [](const ::testing::TestParamInfo<Held_Project>& info) {
+                             return "Project" + std::to_string(info.index);
                          });
 
 }  // namespace

@@ -155,4 +155,44 @@ TEST(JobName, AWindowOpenedAfterANameWasTypedShowsThatName) {
     EXPECT_EQ(Names_In(project), std::vector<std::string>(10, "ヘッダの業務名"));
 }
 
+// The agricultural surveying sample's header names the job "サンプル農林測量業務", its titles
+// "サンプル測量業務". Opened, its header form left open as 開く leaves it, each conditions form shown beside
+// it shows its own record's title, and closed with nothing typed and saved it names nothing anew: the file
+// keeps both names. A new project's name typed into its header form is what every conditions form then shows.
+TEST(JobName, AFormLeftBesideTheHeaderKeepsItsTitleAndANewProjectsNameIsEveryTitle) {
+    for (const Conditions_Form& c : Conditions_Forms()) {
+        SCOPED_TRACE(c.form);
+        Session s;
+        const fs::path project = s.Data() / "サンプル農林測量.ork";
+        const std::vector<std::string> held = Names_In(project);
+        ASSERT_NE(held[0], held[1]);
+        s.answers.files.push_back(QString::fromStdString(project.string()));
+        s.w->File_open();
+        ASSERT_TRUE(s.w->New_Form());
+        s.w->Show_Form(c.form);
+        Settle();
+        QLineEdit* box = Name_Box_Of(*s.w, c.form);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text().toStdString(), held[1]);
+        EXPECT_EQ(s.w->New_Form()->Text1(0)->text().toStdString(), held[0]);
+        valkaro::platform::Close_With_Frame(s.w->Loaded_Form(c.form));
+        Settle();
+        s.answers.files.push_back(QString::fromStdString(project.string()));
+        ASSERT_TRUE(s.w->File_save());
+        Settle();
+        EXPECT_EQ(Names_In(project), held);
+
+        Session fresh;
+        fresh.w->File_new();
+        ASSERT_TRUE(fresh.w->New_Form());
+        Type_Name(fresh.w->New_Form()->Text1(0), "新しい業務名");
+        fresh.w->New_Form()->Command1(0)->click();
+        Settle();
+        fresh.w->Show_Form(c.form);
+        Settle();
+        ASSERT_TRUE(Name_Box_Of(*fresh.w, c.form));
+        EXPECT_EQ(Name_Box_Of(*fresh.w, c.form)->text(), "新しい業務名");
+    }
+}
+
 }  // namespace job_name_test

@@ -221,26 +221,45 @@ void Every_Command_Stops(const std::function<void(Refusing&)>& prepare, const QS
     }
 }
 
+// The data-entry form `form` opened by the menu's item `menu` on `project`, its number box `find` gives
+// holding `kept`: every storing command, and the form's close box, stops at `typed`, told with `told`.
+void Every_Command_Stops_In_Form(const char* menu, const char* form, QLineEdit* (*find)(Data_Entry_Form*),
+                                 const QString& kept, const QString& typed, const QString& told,
+                                 const char* project) {
+    std::vector<Command> commands = Storing_Commands();
+    commands.push_back({"the form's close box", [form](Session& s) {
+                            Close_By_Its_Box(valkaro::platform::Area_Frame(s.w->Loaded_Form(form)));
+                        }});
+    Every_Command_Stops(
+        [&](Refusing& r) {
+            r.s->w->Run_Menu_Item(menu);
+            QApplication::processEvents();
+            Data_Entry_Form* shown = r.s->w->Loaded_Form(form);
+            ASSERT_TRUE(shown);
+            r.box = find(shown);
+            ASSERT_TRUE(r.box);
+            r.kept = kept;
+        },
+        typed, told, commands, project);
+}
+
 }  // namespace
 
 // "１２３ａ" typed over 185000 in the surveying conditions form.
 TEST(RefusedCommands, EveryCommandThatStoresOrCalculatesStopsAtAFigureTheOpenFormRefuses) {
-    std::vector<Command> commands = Storing_Commands();
-    commands.push_back({"the form's close box", [](Session& s) {
-                            Close_By_Its_Box(
-                                valkaro::platform::Area_Frame(s.w->Loaded_Form("Data_soku_jyoken")));
-                        }});
-    Every_Command_Stops(
-        [](Refusing& r) {
-            r.s->w->Run_Menu_Item("Data_so_jyoken");
-            QApplication::processEvents();
-            Data_Entry_Form* form = r.s->w->Loaded_Form("Data_soku_jyoken");
-            ASSERT_TRUE(form);
-            r.box = Box_Showing(form, "185000");
-            ASSERT_TRUE(r.box);
-            r.kept = "185000";
-        },
-        "１２３ａ", test_support::Not_A_Number_Message("１２３ａ"), commands, test_support::Sample_Project);
+    Every_Command_Stops_In_Form(
+        "Data_so_jyoken", "Data_soku_jyoken", [](Data_Entry_Form* f) { return Box_Showing(f, "185000"); },
+        "185000", "１２３ａ", test_support::Not_A_Number_Message("１２３ａ"), test_support::Sample_Project);
+}
+
+// "0" typed over a step's correction factor 1 in the farmland consolidation basic design form: a factor the
+// estimate would price as no factor at all, its other factors dropped.
+TEST(RefusedCommands, EveryCommandThatStoresOrCalculatesStopsAtAZeroCorrectionFactor) {
+    Every_Command_Stops_In_Form(
+        "Data_norin_se_hojyou", "Data_norin_sekkei_hojyou",
+        [](Data_Entry_Form* f) { return f->findChild<QLineEdit*>("Text5(0)"); }, "1", "0",
+        "「0」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 を入力して下さい。",
+        "サンプル農林測量.ork");
 }
 
 // A period's end typed that is no date, in the header form shown by プロパティ over the opened project.

@@ -952,3 +952,45 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsATreeClickAndDataEntryLeavesNoFormBe
     EXPECT_TRUE(water.w->Loaded_Form("Data_soku_kijyun"));
     Save(water.w.get(), "valkaro_data_entry_closes_the_open_form.png");
 }
+
+// The agricultural sample's ほ場整備 基本設計: its stored correction factors shown as stored, 0 on the steps
+// it leaves unticked, and a 0 typed over a factor refused with the box keeping its 1; then its 条件入力 shown
+// beside the header form 開く leaves open, each with its own record's name.
+TEST(ValkaroScreenshots, AZeroFactorTypedIsRefusedAndAFormBesideTheHeaderKeepsItsName) {
+    {
+        Session s;
+        s.Open_Sample("サンプル農林測量.ork");
+        s.w->Run_Menu_Item("Data_norin_se_hojyou");
+        QApplication::processEvents();
+        auto* form = s.w->Loaded_Form("Data_norin_sekkei_hojyou");
+        ASSERT_TRUE(form);
+        QLineEdit* factor = form->findChild<QLineEdit*>("Text5(0)");
+        ASSERT_TRUE(factor);
+        EXPECT_EQ(factor->text(), "1");
+        EXPECT_EQ(form->findChild<QLineEdit*>("Text5(1)")->text(), "0");
+        factor->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier);
+        test_support::Type_Keys(factor, "0");
+        s.answers.warnings.clear();
+        QTest::keyClick(factor, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(s.answers.warnings.size(), 1u);
+        EXPECT_EQ(factor->text(), "1");
+        EXPECT_EQ(s.w->focusWidget(), factor);
+        Save(s.w.get(), "valkaro_stored_zero_factors.png");
+        Save_Box("valkaro_refused_zero_factor.png", [&] {
+            valkaro::app::Standard_Dialogs().Warning(factor, s.answers.warnings[0], form->windowTitle());
+        });
+    }
+    Session s;
+    s.answers.files.push_back(QString::fromStdString((s.Data() / "サンプル農林測量.ork").string()));
+    s.w->File_open();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->Show_Form("Data_norin_sekkei_jyoken");
+    QApplication::processEvents();
+    auto* conditions = s.w->Loaded_Form("Data_norin_sekkei_jyoken");
+    ASSERT_TRUE(conditions);
+    EXPECT_EQ(conditions->findChild<QLineEdit*>("Text1(0)")->text(), "サンプル測量業務");
+    EXPECT_EQ(s.w->New_Form()->Text1(0)->text(), "サンプル農林測量業務");
+    Save(s.w.get(), "valkaro_conditions_beside_the_header.png");
+}

@@ -13,6 +13,13 @@
 
 namespace valkaro::norin_sekkei {
 
+// Whether a step's own correction factor (補正) prices the step as typed. A 0 makes the combined factor 0,
+// which the engine takes for no factor at all (calc::Normalise_Factor), so the step would be priced at 1,
+// its other factors dropped.
+constexpr bool Factor_Priced_As_Typed(double factor) {
+    return factor != 0;
+}
+
 // One entry as a section sets it up.
 struct Norin_Entry {
     std::string table;  // labour table file

@@ -11,15 +11,33 @@
 #include <algorithm>
 #include <array>
 
+#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::norin_sekkei {
 
 namespace {
 
 constexpr int Columns = 3;
-// The neutral factor a correction box starts with, and what an empty one stores.
+// The neutral factor a correction box starts with, and what an emptied one stores.
 constexpr double Neutral_Factor = 1;
+
+// A typed factor the estimate cannot price as typed: the step's combined factor becomes 0, which the engine
+// takes for no factor at all, so the step would be priced at 1 without a word. Refused where it is typed.
+QString Factor_Refused(double factor, const QString& typed) {
+    if (Factor_Priced_As_Typed(factor)) return {};
+    return QStringLiteral(
+               "「%1」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 "
+               "を入力して下さい。")
+        .arg(typed);
+}
+
+// A stored quantity or slope: 0 is the empty box it was left as, any other figure (one below 0 too, which
+// the estimate names instead of pricing) shows as stored, so that leaving the form keeps it.
+void Show_Stored(QLineEdit* box, double element) {
+    if (element != 0) box->setText(app::Data_Entry_Form::Number_Text(element));
+}
 
 // The grid columns of a frame.
 enum Frame_Column { Tick_Column, Quantity_Column, Unit_Column, Correction_Column };
@@ -95,6 +113,7 @@ Norin_Row_Form::Norin_Row_Form(Global_Block& g, const Row_Form_Def& def, QWidget
             c.quantity->setFixedWidth(Quantity_Width);
             c.correction->setFixedWidth(Correction_Width);
             c.correction->setText("1");
+            platform::Refuse_Figures(c.correction, Factor_Refused);
         } else if (row.kind == Row_Kind::Option) {
             if (!option_label_) {
                 option_label_ = Make_Label(frame, "補正");
@@ -172,16 +191,25 @@ void Norin_Row_Form::Save_Data() {
         r.sel[static_cast<std::size_t>(row.sel)] = Check_Value(c.tick);
         if (!c.quantity) continue;
         r.val[static_cast<std::size_t>(row.val)] = Text_Number(c.quantity);
-        // An emptied factor (or one that is no number) is the neutral 1 it started as, never 0, which would
-        // zero the step's product.
-        const double factor = Text_Number(c.correction);
-        r.val2[static_cast<std::size_t>(row.val2)] = factor != 0 ? factor : Neutral_Factor;
+        // An emptied factor is the neutral 1 the box started as; a figure it shows, a stored 0 included, is
+        // stored as it shows (a 0 typed is refused as it is typed).
+        r.val2[static_cast<std::size_t>(row.val2)] =
+            c.correction->text().trimmed().isEmpty() ? Neutral_Factor : Text_Number(c.correction);
     }
     if (slope_) r.val[static_cast<std::size_t>(def_.slope.val)] = Text_Number(slope_);
 }
 
 void Norin_Row_Form::Exit_Data() {
     const Row_Record r = def_.record(g_);
+    // Only a record the form stored nothing in yet (a new project's: every element of its rows 0) keeps the
+    // neutral 1 the correction boxes start with for its 0s; any other shows each factor as stored, 0 too.
+    bool fresh = !slope_ || r.val[static_cast<std::size_t>(def_.slope.val)] == 0;
+    for (const Row_Controls& c : rows_) {
+        const Step_Row& row = *c.row;
+        fresh = fresh && r.sel[static_cast<std::size_t>(row.sel)] == 0 &&
+                r.val[static_cast<std::size_t>(row.val)] == 0 &&
+                r.val2[static_cast<std::size_t>(row.val2)] == 0;
+    }
     for (const Row_Controls& c : rows_) {
         const Step_Row& row = *c.row;
         if (row.kind == Row_Kind::Option) {
@@ -190,12 +218,10 @@ void Norin_Row_Form::Exit_Data() {
         }
         Set_Check(c.tick, r.sel[static_cast<std::size_t>(row.sel)]);
         if (!c.quantity) continue;
-        Show_Positive(c.quantity, r.val[static_cast<std::size_t>(row.val)]);
-        // A stored factor is shown as stored, a negative one included; 0 leaves the box as it is.
-        const double factor = r.val2[static_cast<std::size_t>(row.val2)];
-        if (factor != 0) c.correction->setText(Number_Text(factor));
+        Show_Stored(c.quantity, r.val[static_cast<std::size_t>(row.val)]);
+        if (!fresh) c.correction->setText(Number_Text(r.val2[static_cast<std::size_t>(row.val2)]));
     }
-    if (slope_) Show_Positive(slope_, r.val[static_cast<std::size_t>(def_.slope.val)]);
+    if (slope_) Show_Stored(slope_, r.val[static_cast<std::size_t>(def_.slope.val)]);
 }
 
 }  // namespace valkaro::norin_sekkei
