@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/regular_file.h"
 #include "editor/excel/output_file.h"
+#include "editor/excel/template_rate.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/readable_text.h"
@@ -145,11 +146,9 @@ void Workbook_Builder::Set_Up() {
     if (!ctx.Separate() && ctx.Excel_Layout == 3) {
         workbook::Sheet& sheet = ctx.Sheet_Named("新積算書横");
         Old_Template_Fix(ctx, sheet);
-        Tax_Row_Bring_Up(sheet, 23);
         Print_Options_Apply(ctx, sheet, Summary_Rows_Printed(settings));
     }
 
-    if (ctx.Separate() && ctx.Excel_Layout == 3) Tax_Row_Bring_Up(ctx.Sheet_Named("積算書Ｃ"), 47);
     Sheet_Copy_As(ctx, Statement_Template(ctx), Statement_Sheet_Name);
     if (ctx.Separate()) {
         Sheet_Copy_As(ctx, Separate_Template_Name, Separate_Sheet_Name);
@@ -239,7 +238,6 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
         {"★消費税", "=" + tax, yen},      {"★合計", "=計算書!B10 + " + tax, yen},
     };
     static_assert(std::size(fills) == Cover_Markers.size());
-    Tax_Notes_Bring_Up(cover);
     for (const Fill& fill : fills) {
         std::optional<workbook::Cell_Pos> at = cover.Find(fill.marker);
         if (!at) continue;
@@ -275,37 +273,6 @@ std::string Unprinted_Figures_Notice(const Excel_Context& ctx, const editor::Est
         notice += "\n「出力設定」の「印字有無」で「消費税」にチェックがないため、計算書の総括に消費税と合計は"
                   "印字されません。";
     return notice;
-}
-
-void Tax_Row_Bring_Up(workbook::Sheet& sheet, int row) {
-    const workbook::Cell* cell = sheet.Find_Cell(row, 10);
-    if (!cell) return;
-    const std::string amount = "J" + Number_Text(row - 1);
-    const std::string older = "=SUM(" + amount + ")*";
-    if (!cell->formula.starts_with(older)) return;
-    // Only the rows' own form, a plain rate: a formula the estimator wrote there is theirs.
-    const std::string_view rate = std::string_view(cell->formula).substr(older.size());
-    if (rate.empty() || rate.find_first_not_of("0123456789.") != std::string_view::npos) return;
-    const std::string current = common::Consumption_Tax_Row_Formula(amount);
-    if (cell->formula != current) Check(sheet.Set_Formula(row, 10, current));
-}
-
-void Tax_Notes_Bring_Up(workbook::Sheet& sheet) {
-    constexpr std::string_view head = "（消費税は", tail = "％）";
-    const std::string current =
-        std::string(head) + common::Consumption_Tax_Percent_Text() + std::string(tail);
-    std::vector<workbook::Cell_Pos> notes;
-    for (const auto& [row, cells] : sheet.Rows())
-        for (const auto& [col, cell] : cells.cells) {
-            if (cell.Has_Formula() || cell.value.kind != workbook::Value::Kind::Text) continue;
-            const std::string& text = cell.value.text;
-            if (!text.starts_with(head) || !text.ends_with(tail) || text == current) continue;
-            const std::string_view percent =
-                std::string_view(text).substr(head.size(), text.size() - head.size() - tail.size());
-            if (!percent.empty() && percent.find_first_not_of("0123456789") == std::string_view::npos)
-                notes.push_back({row, col});
-        }
-    for (const workbook::Cell_Pos& at : notes) Check(sheet.Set_Text(at.row, at.col, current));
 }
 
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {
@@ -363,9 +330,9 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         }
         if (!copy_file.Readable()) throw Build_Error(copy_file.message);
         model.Work_Path = found->string();  // the working file of the editor is now the template copy
-        workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
-        if (!read.ok()) throw Build_Error(found->filename().string() + ": " + read.message);
-        ctx.book = std::move(read.book);
+        Template_Read read = Read_Template(*found);
+        if (!read.read.ok()) throw Build_Error(found->filename().string() + ": " + read.read.message);
+        ctx.book = std::move(read.read.book);
 
         Workbook_Builder builder(ctx, model, settings);
         builder.Set_Up();

@@ -340,8 +340,9 @@ TEST(ValkaroScreenshots, ARevetmentsBanksAndTheContractorLeftUnchosenAreToldAfte
         "SEKEE-01.bugで計算するところ、その歩掛が読めないため計上していません（" +
         table + " がありません。）（入力画面「河川構造物設計」）")))
         << told->toStdString();
-    EXPECT_TRUE(told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"
-                               "（入力画面「条件入力」）"))
+    EXPECT_TRUE(
+        told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました"
+                       "（入力画面「条件入力」）"))
         << told->toStdString();
     const QString text = *told;
     Save_Box("valkaro_unchosen_banks_run.png",
@@ -772,7 +773,8 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
 }
 
 // 水道設計業務's table SUIDOA-01 with a figure typed over and ＯＫ not pressed: the question its close box
-// asks, 計算表示's word that it priced the table on its file, and the editor still showing the figure typed.
+// asks, the one another content chosen asks, 計算表示's word that it priced the table on its file, and the
+// editor still showing the figure typed.
 TEST(ValkaroScreenshots, AFigureTypedIntoATableEditorAndNotWritten) {
     Session s;
     s.Open_Sample();
@@ -805,6 +807,14 @@ TEST(ValkaroScreenshots, AFigureTypedIntoATableEditorAndNotWritten) {
     Save_Box("valkaro_unwritten_table_question.png", [&] { frame->close(); });
     QApplication::processEvents();
     ASSERT_TRUE(s.w->findChild<valkaro::tables::Data_buka_suido*>());
+    EXPECT_EQ(figure->text(), "1.9");
+    Save_Box("valkaro_unwritten_table_choice_question.png", [&] {
+        editor->Combo1[1]->setCurrentIndex(0);
+        emit editor->Combo1[1]->activated(0);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(editor->Combo1[1]->currentIndex(), 1);
+    EXPECT_EQ(editor->Shown_File(), "SUIDOA-01.bug");
     EXPECT_EQ(figure->text(), "1.9");
 
     s.answers.ok_cancel = {true};
