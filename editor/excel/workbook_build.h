@@ -142,6 +142,24 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
 void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor::Statement_Head_Block& head,
                         const std::string& job_title);
 
+// Which rows of the summary page of 新積算書横 a build prints besides 小計, as the output settings' 印字有無
+// says: the adjustment's (調整額, 改め計) and the tax's (消費税, 合計); a pair of values the dialog does not
+// write prints neither. 金額 on the summary page, and so the cover's, is 改め計 only while the adjustment is
+// printed, else 小計.
+struct Summary_Printed {
+    bool adjustment = false;
+    bool tax = false;
+};
+Summary_Printed Summary_Rows_Printed(const editor::Output_Settings& settings);
+
+// What nimboEdit's build tells the estimator when the workbook prints figures other than those its main
+// window shows: an adjustment that is not printed, so that the printed 金額 and the tax and total worked out
+// from it (the cover's, the summary page's) are those of 小計, naming the setting of the output settings
+// that leaves it out, and the one that leaves the tax off the summary page too. Empty when every figure
+// printed is the screen's (no adjustment, or one printed; 積算書Ｃ of the separate sheet prints it always).
+std::string Unprinted_Figures_Notice(const Excel_Context& ctx, const editor::Estimate_Model& model,
+                                     const editor::Output_Settings& settings);
+
 // The sheets the preview shows and a saved workbook keeps, in order: 鑑, [内訳書,] 計算書.
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx);
 
