@@ -861,8 +861,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return QString::fromStdString(With_Project_Extension(name.toStdString()).string());
     };
     written.own_file = [this](const QString& file) {
-        return !project_file_.path.empty() &&
-               result_owner::Same_File_Seen(project_file_,
+        return !project_.File().path.empty() &&
+               result_owner::Same_File_Seen(project_.File(),
                                             result_owner::See_File(g_.Drive_Prefix + file.toStdString()));
     };
     std::optional<QString> chosen;

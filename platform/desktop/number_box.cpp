@@ -75,8 +75,6 @@ class Number_Guard : public QObject {
         return typed_ && !Refusal_Of(text).isEmpty() ? kept_ : text;
     }
 
-    void Set_Rule(Figure_Rule rule) { rule_ = std::move(rule); }
-
     void Add_Taken(std::function<void(Figure_Take)> taken) { taken_.push_back(std::move(taken)); }
     bool Typed() const { return typed_; }
 
