@@ -84,6 +84,17 @@ std::optional<File_Version> Take_Handed_Version() {
     return version;
 }
 
+std::string Handed_Not_Of_Entries_Entry() {
+    return std::string(Handed_Not_Of_Entries_Variable) + "=1";
+}
+
+bool Take_Handed_Not_Of_Entries() {
+    const char* value = std::getenv(Handed_Not_Of_Entries_Variable);
+    const bool given = value && std::string_view(value) == "1";
+    ::unsetenv(Handed_Not_Of_Entries_Variable);
+    return given;
+}
+
 std::string Handed_File_Replaced_Message(const fs::path& path) {
     return path.string() +
            " は、書き込んだあとでほかの計算などに書き換えられました。"

@@ -72,6 +72,16 @@ std::string Handed_Version_Entry(const File_Version& version);
 // version that does not exist, which no file is. It changes the environment: it is called before the program
 // starts a thread of its own.
 std::optional<File_Version> Take_Handed_Version();
+// With the version, whether the result handed on is of other entries than the project holds now (its
+// entries changed since it was calculated): the program started says so as it shows it. Taken out of the
+// environment as the version is.
+inline constexpr const char* Handed_Not_Of_Entries_Variable = "VALKARO_HANDED_NOT_OF_ENTRIES";
+std::string Handed_Not_Of_Entries_Entry();
+bool Take_Handed_Not_Of_Entries();
+// What it says then.
+inline constexpr const char* Handed_Not_Of_Entries_Notice =
+    "この計算結果は、Valkaro で開いている業務の今の入力データから計算したものではありません（入力データは、"
+    "この計算のあとで変更されています）。今の入力データの計算結果にするには、Valkaro で計算し直してください。";
 // What a program says of a file handed on to it when another stands in its place: the words of the
 // calculation that finds its result replaced before it hands it on, naming the file.
 std::string Handed_File_Replaced_Message(const std::filesystem::path& path);

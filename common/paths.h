@@ -16,6 +16,9 @@ void Set_Program_Folder(const std::filesystem::path& folder);
 
 // The program folder's "data" folder (the original's "\data\").
 std::filesystem::path Data_Folder();
+// The result file in the data folder: the calculation writes it, nimboEdit and brevak read it, nimboEdit
+// writes it back, and a project's save copies it beside the project.
+inline constexpr const char* Result_File_Name = "orsen_calc.dat";
 
 // While one lives on this thread, Data_Folder() looks for the folder once for each program folder and
 // gives that answer again: a calculation run asks for it for each price file and for the result file, and

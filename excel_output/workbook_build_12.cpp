@@ -1,6 +1,7 @@
 #include "excel_output/workbook_build_12.h"
 
 #include "common/paths.h"
+#include "editor/excel/template_rate.h"
 #include "excel_output/brevak_reader.h"
 #include "excel_output/closing_12.h"
 #include "excel_output/statement_12.h"
@@ -50,10 +51,11 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         }
         ctx.Progress_Scale = state.Model.Progress_Scale;
         // The template holds the sheets of every layout; a build reaches a few of them.
-        workbook::Read_Result read = workbook::Read_Xlsx_File(found.source, workbook::Sheet_Cells::On_Use);
-        if (!read.ok())
-            throw editor_excel::Build_Error(found.source.filename().string() + ": " + read.message);
-        ctx.book = std::move(read.book);
+        editor_excel::Template_Read read =
+            editor_excel::Read_Template(found.source, workbook::Sheet_Cells::On_Use);
+        if (!read.read.ok())
+            throw editor_excel::Build_Error(found.source.filename().string() + ": " + read.read.message);
+        ctx.book = std::move(read.read.book);
 
         editor::Output_Settings settings;  // brevak has no output settings: no adjustment row
         editor_excel::Workbook_Builder builder(ctx, state.Model, settings);

@@ -37,9 +37,9 @@ void Build_Finish(editor_excel::Excel_Context& ctx);
 // `find_template` (Template_Find: the workbook is built aside, in memory, and "brevak.xls" is not touched),
 // the result file read with `read` (a file that ends inside a record is a read error: no workbook is built
 // from part of an estimate; with state.Handed_Result, only the file of that version is read), the template
-// opened, then `body` on the builder, the front-page notice, and
-// Build_Finish. A failure anywhere ends through Excel_Error_Report; a read error is handed back to the
-// caller.
+// opened at the tax rate in force (editor_excel::Read_Template), then `body` on the builder, the front-page
+// notice, and Build_Finish. A failure anywhere ends through Excel_Error_Report; a read error is handed back
+// to the caller.
 using Result_Reader = std::function<editor::Read_Report(const std::string&, editor::Estimate_Model&,
                                                         const common::File_Version*)>;
 using Build_Body = std::function<void(editor_excel::Workbook_Builder&, Build_12_Result&)>;

@@ -25,7 +25,7 @@ void Set_Up_3(editor_excel::Workbook_Builder& builder) {
         if (builder.model.Estimate_Tables[t].Row_Count != 0) builder.Title_Row(static_cast<int>(t));
     if (builder.model.Head_Blocks[1].Decimals_Option == 1) editor_excel::Price_Format_Set(ctx, 1);
     ctx.Sheet_Named("新内訳横");  // the statement page every new page is copied from
-    editor_excel::Tax_Row_Bring_Up(ctx.Sheet_Named("新積算書横"), 23);
+    ctx.Sheet_Named("新積算書横");  // the statement sheet 計算書 is copied from, told by name when missing
     std::string copy;
     Check(ctx.book->Copy_Sheet_After("新積算書横", &copy));
     Check(ctx.book->Rename_Sheet(copy, editor_excel::Statement_Sheet_Name));
@@ -49,7 +49,6 @@ void Set_Up_3(editor_excel::Workbook_Builder& builder) {
 void Cover_Rows_3(editor_excel::Workbook_Builder& builder) {
     editor_excel::Excel_Context& ctx = builder.ctx;
     workbook::Sheet& cover = ctx.Sheet_Named("新表書横");
-    editor_excel::Tax_Notes_Bring_Up(cover);
     workbook::Sheet& sheet = builder.Statement();
     Check(ctx.book->Insert_Copied_Rows(cover, 1, Cover_Rows, sheet, 1));
     ctx.Found_Range = sheet.Find("★業務名");

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <new>
+#include <tuple>
 
 #include "common/file_replace.h"
 #include "common/paths.h"
 #include "common/regular_file.h"
+#include "editor/excel/template_rate.h"
 #include "editor/excel/template_sheet_list.h"
 
 namespace editor_excel {
@@ -135,13 +137,21 @@ Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
     result.ok = false;
     // An existing copy is replaced under the name it has, whatever its letter case.
     std::filesystem::path target = common::Resolve_In(program_folder, Template_Copy_Name);
-    common::Write_Result copied = common::Copy_File_Whole(result.source, target);
-    if (!copied.ok) {
-        result.message = copied.message;
-        return result;
-    }
-    result.ok = true;
-    result.notice = std::move(copied.notice);
+    // Every sheet of the copy carries the rate in force, those the build does not reach too.
+    Template_Read read = Read_Template(result.source);
+    const auto [ok, message, notice] = [&] {
+        if (read.read.ok() && !read.changes.empty()) {
+            workbook::Status written = workbook::Write_Xlsx_File(*read.read.book, target);
+            return std::tuple{written.ok, std::move(written.message), std::move(written.notice)};
+        }
+        common::Write_Result copied = common::Copy_File_Whole(result.source, target);
+        return std::tuple{copied.ok, std::move(copied.message), std::move(copied.notice)};
+    }();
+    result.ok = ok;
+    if (ok)
+        result.notice = notice;
+    else
+        result.message = message;
     return result;
 }
 

@@ -135,7 +135,9 @@ struct Copy_Result {
     std::string notice;    // of a copy put in place: who can no longer write the "brevak.xls" it replaced
 };
 // "brevak.go" when the program folder holds it (letter case ignored), else "brevak.org", copied whole onto
-// "brevak.xls" in the same folder. Neither template file is changed.
+// "brevak.xls" in the same folder: byte for byte, or, for a template of another consumption tax rate, as
+// Read_Template brings it up (one that does not read as a workbook is copied as it is, and the build that
+// opens the copy says why). Neither template file is changed.
 Copy_Result Template_Copy(const std::filesystem::path& program_folder);
 // The same template found and nothing copied: `source` is the file a build reads its workbook from, so that
 // "brevak.xls" is left as it is until the workbook built takes its place whole. Each template is looked at

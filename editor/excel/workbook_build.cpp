@@ -2,9 +2,11 @@
 #include "editor/excel/workbook_build.h"
 
 #include "common/consumption_tax.h"
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "common/regular_file.h"
 #include "editor/excel/output_file.h"
+#include "editor/excel/template_rate.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/readable_text.h"
@@ -56,14 +58,14 @@ void Old_Template_Fix(Excel_Context& ctx, workbook::Sheet& sheet) {
 }
 
 // The print options on the summary rows: rows 11-12 (empty) blank the pairs of rows not printed.
-void Print_Options_Apply(Excel_Context& ctx, workbook::Sheet& sheet, int adjust, int tax) {
+void Print_Options_Apply(Excel_Context& ctx, workbook::Sheet& sheet, const Summary_Printed& printed) {
     using workbook::Paste_Kind;
-    if (adjust == 1 && tax == 1) {
+    if (printed.adjustment && printed.tax) {
         Put(sheet, "B10", "=J22");
-    } else if (adjust == 1 && tax == 0) {
+    } else if (printed.adjustment) {
         Put(sheet, "B10", "=J22");
         Paste(ctx, sheet, "B11:J12", "B23", Paste_Kind::All);
-    } else if (adjust == 0 && tax == 1) {
+    } else if (printed.tax) {
         Put(sheet, "B10", "=J20");
         Paste(ctx, sheet, "B23:J24", "B21", Paste_Kind::Formulas);
         Paste(ctx, sheet, "B11:J12", "B23", Paste_Kind::All);
@@ -72,6 +74,10 @@ void Print_Options_Apply(Excel_Context& ctx, workbook::Sheet& sheet, int adjust,
         Paste(ctx, sheet, "B11:J12", "B21", Paste_Kind::All);
         Paste(ctx, sheet, "B11:J12", "B23", Paste_Kind::All);
     }
+}
+
+std::string Yen_Text(double amount) {
+    return "¥" + common::Format_Comma_0(amount);
 }
 
 // Copies a template sheet after itself and gives the copy its new name.
@@ -140,11 +146,9 @@ void Workbook_Builder::Set_Up() {
     if (!ctx.Separate() && ctx.Excel_Layout == 3) {
         workbook::Sheet& sheet = ctx.Sheet_Named("新積算書横");
         Old_Template_Fix(ctx, sheet);
-        Tax_Row_Bring_Up(sheet, 23);
-        Print_Options_Apply(ctx, sheet, settings.Opt_Print_Adjust, settings.Opt_Print_Tax);
+        Print_Options_Apply(ctx, sheet, Summary_Rows_Printed(settings));
     }
 
-    if (ctx.Separate() && ctx.Excel_Layout == 3) Tax_Row_Bring_Up(ctx.Sheet_Named("積算書Ｃ"), 47);
     Sheet_Copy_As(ctx, Statement_Template(ctx), Statement_Sheet_Name);
     if (ctx.Separate()) {
         Sheet_Copy_As(ctx, Separate_Template_Name, Separate_Sheet_Name);
@@ -234,7 +238,6 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
         {"★消費税", "=" + tax, yen},      {"★合計", "=計算書!B10 + " + tax, yen},
     };
     static_assert(std::size(fills) == Cover_Markers.size());
-    Tax_Notes_Bring_Up(cover);
     for (const Fill& fill : fills) {
         std::optional<workbook::Cell_Pos> at = cover.Find(fill.marker);
         if (!at) continue;
@@ -245,35 +248,31 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
     }
 }
 
-void Tax_Row_Bring_Up(workbook::Sheet& sheet, int row) {
-    const workbook::Cell* cell = sheet.Find_Cell(row, 10);
-    if (!cell) return;
-    const std::string amount = "J" + Number_Text(row - 1);
-    const std::string older = "=SUM(" + amount + ")*";
-    if (!cell->formula.starts_with(older)) return;
-    // Only the rows' own form, a plain rate: a formula the estimator wrote there is theirs.
-    const std::string_view rate = std::string_view(cell->formula).substr(older.size());
-    if (rate.empty() || rate.find_first_not_of("0123456789.") != std::string_view::npos) return;
-    const std::string current = common::Consumption_Tax_Row_Formula(amount);
-    if (cell->formula != current) Check(sheet.Set_Formula(row, 10, current));
+Summary_Printed Summary_Rows_Printed(const editor::Output_Settings& settings) {
+    const int adjust = settings.Opt_Print_Adjust, tax = settings.Opt_Print_Tax;
+    if (adjust == 1 && (tax == 0 || tax == 1)) return {true, tax == 1};
+    if (adjust == 0 && tax == 1) return {false, true};
+    return {false, false};
 }
 
-void Tax_Notes_Bring_Up(workbook::Sheet& sheet) {
-    constexpr std::string_view head = "（消費税は", tail = "％）";
-    const std::string current =
-        std::string(head) + common::Consumption_Tax_Percent_Text() + std::string(tail);
-    std::vector<workbook::Cell_Pos> notes;
-    for (const auto& [row, cells] : sheet.Rows())
-        for (const auto& [col, cell] : cells.cells) {
-            if (cell.Has_Formula() || cell.value.kind != workbook::Value::Kind::Text) continue;
-            const std::string& text = cell.value.text;
-            if (!text.starts_with(head) || !text.ends_with(tail) || text == current) continue;
-            const std::string_view percent =
-                std::string_view(text).substr(head.size(), text.size() - head.size() - tail.size());
-            if (!percent.empty() && percent.find_first_not_of("0123456789") == std::string_view::npos)
-                notes.push_back({row, col});
-        }
-    for (const workbook::Cell_Pos& at : notes) Check(sheet.Set_Text(at.row, at.col, current));
+std::string Unprinted_Figures_Notice(const Excel_Context& ctx, const editor::Estimate_Model& model,
+                                     const editor::Output_Settings& settings) {
+    // 積算書Ｃ of the separate sheet prints every figure, whatever 印字有無 says.
+    if (ctx.Separate() || ctx.Excel_Layout != 3) return {};
+    const Summary_Printed printed = Summary_Rows_Printed(settings);
+    const double net = static_cast<double>(model.Grand_Total - model.Adjustment);
+    // Without an adjustment 小計 is the screen's 改計, and the cover prints its tax and total whatever the
+    // summary page leaves out: every figure printed is the screen's.
+    if (printed.adjustment || model.Adjustment == 0) return {};
+    std::string notice = "「出力設定」の「印字有無」で「調整額」にチェックがないため、調整額 " +
+                         Yen_Text(static_cast<double>(model.Adjustment)) +
+                         " は印字されません。\n印字される金額・消費税・合計は、調整前の小計 " +
+                         Yen_Text(static_cast<double>(model.Grand_Total)) + " から求めた額です（画面の改計は " +
+                         Yen_Text(net) + "）。";
+    if (!printed.tax)
+        notice += "\n「出力設定」の「印字有無」で「消費税」にチェックがないため、計算書の総括に消費税と合計は"
+                  "印字されません。";
+    return notice;
 }
 
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {
@@ -331,9 +330,9 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         }
         if (!copy_file.Readable()) throw Build_Error(copy_file.message);
         model.Work_Path = found->string();  // the working file of the editor is now the template copy
-        workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
-        if (!read.ok()) throw Build_Error(found->filename().string() + ": " + read.message);
-        ctx.book = std::move(read.book);
+        Template_Read read = Read_Template(*found);
+        if (!read.read.ok()) throw Build_Error(found->filename().string() + ": " + read.read.message);
+        ctx.book = std::move(read.read.book);
 
         Workbook_Builder builder(ctx, model, settings);
         builder.Set_Up();
@@ -348,6 +347,10 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         Keep_Printed_Texts_Readable(ctx);
         if (ctx.window) ctx.window->Busy(false);
         tell_copy();  // over the window while it still stands
+        // The printed figures that are not the screen's are no surprise to the estimator.
+        if (const std::string notice = Unprinted_Figures_Notice(ctx, model, settings);
+            ctx.window && !notice.empty())
+            ctx.window->Message(notice, ctx.texts->caption, Message_Icon::Information);
         Build_Done(ctx);
         return true;
     } catch (...) {

@@ -137,19 +137,28 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
 // The ★ markers of a cover sheet replaced, each at the first cell that holds it (a missing marker is passed
 // over): ★業務名 by `job_title` (a formula on 計算書), the amount, tax and total by formulas on 計算書!B10
 // shown with the yen sign, the place, summary and addressee by the header's texts, the period and the issue
-// date by the header's dates shown in the Japanese era (workbook::Era_Date_Format); its notes of the tax rate
-// brought up to the rate in force (Tax_Notes_Bring_Up). nimboEdit's cover and brevak's of layouts 1 and 2
-// (throws Build_Error).
+// date by the header's dates shown in the Japanese era (workbook::Era_Date_Format). nimboEdit's cover and
+// brevak's of layouts 1 and 2 (throws Build_Error).
 void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor::Statement_Head_Block& head,
                         const std::string& job_title);
 
-// A template made while another consumption tax rate was in force (a user's "brevak.go" of those days)
-// brought up to the rate in force, so that a workbook built from it shows one rate: the tax row `row` of a
-// statement template (J23 of 新積算書横, J47 of 積算書Ｃ) when it holds the rows' own formula
-// "=SUM(J<row - 1>)*<rate>" with another rate (a formula of the estimator's own stays as it is), and on a
-// cover sheet every note of the rate 「（消費税は5％）」. Throws Build_Error.
-void Tax_Row_Bring_Up(workbook::Sheet& sheet, int row);
-void Tax_Notes_Bring_Up(workbook::Sheet& sheet);
+// Which rows of the summary page of 新積算書横 a build prints besides 小計, as the output settings' 印字有無
+// says: the adjustment's (調整額, 改め計) and the tax's (消費税, 合計); a pair of values the dialog does not
+// write prints neither. 金額 on the summary page, and so the cover's, is 改め計 only while the adjustment is
+// printed, else 小計.
+struct Summary_Printed {
+    bool adjustment = false;
+    bool tax = false;
+};
+Summary_Printed Summary_Rows_Printed(const editor::Output_Settings& settings);
+
+// What nimboEdit's build tells the estimator when the workbook prints figures other than those its main
+// window shows: an adjustment that is not printed, so that the printed 金額 and the tax and total worked out
+// from it (the cover's, the summary page's) are those of 小計, naming the setting of the output settings
+// that leaves it out, and the one that leaves the tax off the summary page too. Empty when every figure
+// printed is the screen's (no adjustment, or one printed; 積算書Ｃ of the separate sheet prints it always).
+std::string Unprinted_Figures_Notice(const Excel_Context& ctx, const editor::Estimate_Model& model,
+                                     const editor::Output_Settings& settings);
 
 // The sheets the preview shows and a saved workbook keeps, in order: 鑑, [内訳書,] 計算書.
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx);

@@ -71,6 +71,10 @@ void dlgSetB::Build_Controls() {
     Place(Label1_0, 5160, 120, 900, 360);
 
     MSFlexGrid1 = Build_Edit_Grid(this, Class_Grid_Lines, Class_Grid_Columns, Grid_Height, this);
+    // As wide as the dialog, as the breakdown editor's grid is; the table label and "OK" at its right end.
+    MSFlexGrid1->resize(width() - 2 * MSFlexGrid1->x(), Grid_Height);
+    const int right = MSFlexGrid1->geometry().right() + 1;
+    Text2[2]->move(right - Text2[2]->width(), Text2[2]->y());
     // No pop-up menu and no tool tips on this grid.
     MSFlexGrid1->setContextMenuPolicy(Qt::NoContextMenu);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,6 +92,7 @@ void dlgSetB::Build_Controls() {
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     Place(OKButton, 11520, 1800, 1215, 375);
+    OKButton->move(right - OKButton->width(), OKButton->y());
     OKButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &dlgSetB::OK_Click);
     CancelButton = new QPushButton("ｷｬﾝｾﾙ", this);

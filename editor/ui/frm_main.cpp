@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <array>
@@ -44,10 +46,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window is Extra_Width twips wider than it was laid out for: the frame of the estimate's heading and
-// the summary grid under it take the room, so that the amount boxes hold amounts of ten digits with their
-// separators (the grid gives it to its 工種 column).
-constexpr int Extra_Width = 600;
+// The window is Extra_Width twips wider than it was laid out for, as wide as a screen of 1024 pixels: the
+// frame of the estimate's heading and the summary grid under it take the room, so that the amount boxes
+// hold amounts of ten digits with their separators (the grid gives it to its 工種 column), and the grid
+// editors, which take the window's place and size, show a breakdown's classes and amounts side by side.
+constexpr int Extra_Width = 2355;
 constexpr int Window_Width = 13005 + Extra_Width, Window_Height = 10170;
 // The caption bar and border the window's outer size held besides its client area, in pixels.
 constexpr int Frame_Width = 8, Frame_Height = 30;
@@ -77,6 +80,23 @@ bool Same_File(const fs::path& a, const fs::path& b) {
     if (fs::equivalent(a, b, ec)) return true;
     return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
 }
+
+// Keeps the mouse press on its way from reaching what was clicked: the press whose focus change refused what
+// was typed into a box. It lasts until the events then waiting have been delivered.
+class Press_Stopped : public QObject {
+  public:
+    explicit Press_Stopped(QObject* parent) : QObject(parent) {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { deleteLater(); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+               type == QEvent::MouseButtonRelease;
+    }
+};
 
 }  // namespace
 
@@ -479,6 +499,8 @@ bool frmMain::Form_Load() {
     filling_ = false;
     Saved_Grid_Row = 1;
     Saved_Grid_Col = 0;
+    if (std::exchange(session_.Handed_Not_Of_Entries, false))
+        dialogs_.Message(this, Q(common::Handed_Not_Of_Entries_Notice), "計算結果");
     return true;
 }
 
@@ -969,12 +991,22 @@ bool frmMain::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+void frmMain::Adjustment_Left(Qt::FocusReason reason) {
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    // Enter and Tab entered it already, and every showing of the box leaves it unmodified.
+    if (!txtMkin->isModified()) return;
+    if (!Adjustment_Entered()) new Press_Stopped(this);
+}
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtMkin && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
+        // A refused text keeps the focus in the box: Tab goes nowhere.
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)
-            Adjustment_Entered();
+            if (!Adjustment_Entered()) return true;
     }
+    if (watched == txtMkin && event->type() == QEvent::FocusOut)
+        Adjustment_Left(static_cast<QFocusEvent*>(event)->reason());
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -97,8 +97,8 @@ class frmMain : public QMainWindow {
     // A tree node clicked (its key) and a grid line double-clicked.
     void Node_Click(const QString& key);
     void Grid_DblClick(int line, int column);
-    // The adjustment box left with Enter or Tab. False when its text was refused: that was told, and the box
-    // shows the adjustment in force again.
+    // The adjustment box left (Enter, Tab, a click or any other move of the focus away from it). False when
+    // its text was refused: that was told, and the box shows the adjustment in force again.
     bool Adjustment_Entered();
     // The header dates typed and not yet taken are taken (Settle_Date_Boxes), and an adjustment typed into
     // its box and not yet entered is entered as Enter enters it, before the window writes the statement,
@@ -182,6 +182,11 @@ class frmMain : public QMainWindow {
     bool Write_On_Close();
     // Every other window of the editor closed (the grid editors keep to their "OK"), then this one.
     bool Close_With_Windows();
+    // The focus left the adjustment box for `reason`: what was typed there is entered, as Tab enters it, so
+    // that the totals beside it follow at once. A menu over the box or another window coming up leaves it
+    // for the command to enter. A refused text keeps the window on the box: the click that took the focus
+    // away goes no further.
+    void Adjustment_Left(Qt::FocusReason reason);
 
     Editor_Session& session_;
     Editor_Dialogs& dialogs_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "editor/ui/frm_main.h"
 #include "editor/ui/row_editor.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "platform/desktop/number_box.h"
 #include "platform/desktop/text_box.h"
 
 namespace editor::ui {
@@ -96,19 +98,53 @@ Grid_Totals Build_Grid_Totals(QWidget* client) {
     totals.OKButton = new QPushButton("OK", client);
     totals.OKButton->setObjectName("OKButton");
     totals.OKButton->setGeometry(768, 582, 77, 26);
+    // Its click takes what the floating box holds, or stops at a refusal.
+    valkaro::platform::Takes_Typed_Texts(totals.OKButton);
     return totals;
 }
 
+namespace {
+
+// The item delegate keeps this margin on each side of a cell's text.
+int Text_Margins(const QTableWidget* grid) {
+    return 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+}
+
+}  // namespace
+
 void Widen_To_Texts(QTableWidget* grid, int first, int last) {
     const QFontMetrics m = grid->fontMetrics();
-    // The item delegate keeps this margin on each side of a cell's text.
-    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const int margins = Text_Margins(grid);
     for (int c = first; c <= last && c < grid->columnCount(); ++c) {
         int width = grid->columnWidth(c);
         for (int l = 0; l < grid->rowCount(); ++l)
-            if (const QTableWidgetItem* item = grid->item(l, c))
+            if (const QTableWidgetItem* item = grid->item(l, c); item && grid->columnSpan(l, c) == 1)
                 width = std::max(width, m.horizontalAdvance(item->text()) + margins);
         grid->setColumnWidth(c, width);
+    }
+}
+
+int Grid_View_Width(const QTableWidget* grid) {
+    int lines = 0;
+    for (int l = 0; l < grid->rowCount(); ++l) lines += grid->rowHeight(l);
+    const QSize view = grid->maximumViewportSize();
+    const bool scrolls = lines > view.height() && grid->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    return view.width() - (scrolls ? grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid) : 0);
+}
+
+void Keep_Amounts_In_View(QTableWidget* grid, int text, int least, int amount) {
+    int right = 0;
+    for (int c = 0; c <= amount; ++c)
+        if (!grid->isColumnHidden(c)) right += grid->columnWidth(c);
+    const int over = right - Grid_View_Width(grid);
+    if (over <= 0) return;
+    grid->setColumnWidth(text, std::max(least, grid->columnWidth(text) - over));
+    const QFontMetrics m = grid->fontMetrics();
+    for (int l = 0; l < grid->rowCount(); ++l) {
+        QTableWidgetItem* item = grid->item(l, text);
+        if (!item || grid->columnSpan(l, text) != 1 || !item->toolTip().isEmpty()) continue;
+        if (m.horizontalAdvance(item->text()) + Text_Margins(grid) > grid->columnWidth(text))
+            item->setToolTip(item->text());
     }
 }
 
@@ -280,6 +316,7 @@ QAction* Grid_Editor::Menu(const std::string& name) const {
 
 void Grid_Editor::Show_In_Place_Of(const QWidget* before) {
     setGeometry(before->geometry());
+    Lay_Out_Width();
     MSF_T();
     Text1->hide();
     Set_Current(Grid_Fixed_Lines, 0);
@@ -341,7 +378,7 @@ void Grid_Editor::After_Change(const Edit_Outcome& outcome, int line, int column
     // The redraw's closing steps recalculate again and tell a failure, once.
     if (outcome.changed) main_.Session().Recalc();
     MSF_T();
-    MSFlexGrid1->setFocus();
+    if (!box_left_) MSFlexGrid1->setFocus();
     const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
     Set_Current(line, column);
     Grid_Scroll_Back(MSFlexGrid1, kept);
@@ -356,6 +393,19 @@ bool Grid_Editor::After_Take_Back(const Edit_Outcome& outcome, int line, int col
 
 bool Grid_Editor::Take_Typed() {
     return !cell_box_.Is_Open() || Cell_Edit_Commit();
+}
+
+void Grid_Editor::Lay_Out_Width() {
+    // The margins the windows were laid out with: 15 pixels either side of the grid.
+    constexpr int Margin = 15;
+    MSFlexGrid1->resize(std::max(0, width() - 2 * Margin), MSFlexGrid1->height());
+    OKButton->move(MSFlexGrid1->geometry().right() + 1 - OKButton->width(), OKButton->y());
+}
+
+void Grid_Editor::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Lay_Out_Width();
+    if (!drawing_) Fit_Columns();
 }
 
 void Grid_Editor::closeEvent(QCloseEvent* event) {
@@ -383,7 +433,21 @@ bool Grid_Editor::Box_Key(int key) {
     return true;
 }
 
+void Grid_Editor::Box_Left(Qt::FocusReason reason) {
+    if (drawing_ || closing_ || !cell_box_.Is_Open()) return;
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    // The focus has gone where it goes before the box is told it left.
+    if (valkaro::platform::Takes_Typed_Texts_Of(QApplication::focusWidget())) return;
+    box_left_ = true;
+    const bool kept = Cell_Edit_Commit();
+    box_left_ = false;
+    // A refusal keeps the estimator on the cell, as Enter does.
+    if (!kept) MSFlexGrid1->setFocus();
+}
+
 bool Grid_Editor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::FocusOut)
+        Box_Left(static_cast<QFocusEvent*>(event)->reason());
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return Box_Key(static_cast<QKeyEvent*>(event)->key());
     if (watched == Text1 && Box_Shortcut_Override(event)) return true;

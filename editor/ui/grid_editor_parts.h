@@ -21,6 +21,7 @@ class QMenu;
 class QMenuBar;
 class QObject;
 class QPushButton;
+class QResizeEvent;
 class QTableWidget;
 class QWidget;
 
@@ -51,8 +52,17 @@ struct Grid_Totals {
 Grid_Totals Build_Grid_Totals(QWidget* client);
 
 // Columns `first` to `last` of `grid` made wide enough for their widest text, never narrower than they are:
-// a large amount or a long remark is shown whole, the grid scrolling sideways when it must.
+// a large amount or a long remark is shown whole, the grid scrolling sideways when it must. A text that
+// spreads over the empty cells beside it (a span) asks nothing of its first column.
 void Widen_To_Texts(QTableWidget* grid, int first, int last);
+
+// The width the grid shows its columns in, its vertical scroll bar taken off when its lines need one.
+int Grid_View_Width(const QTableWidget* grid);
+
+// Keeps the columns up to `amount` in view without scrolling sideways, where they are wider than the grid
+// shows: column `text` (of names) gives up the room it needs, down to `least` pixels, and a text it then
+// cuts is shown whole in its cell's tool tip.
+void Keep_Amounts_In_View(QTableWidget* grid, int text, int least, int amount);
 
 // Adds the entry `name` (caption `caption`) to `menu`, running `slot` in `owner`'s name, and keeps it in
 // `menus` under its name.
@@ -132,6 +142,12 @@ class Grid_Editor : public QMainWindow {
     // The load: the place of `before`, the grid drawn, the box hidden, the first line below the headings
     // current, the caption, the main window hidden.
     void Show_In_Place_Of(const QWidget* before);
+    // The controls that follow the window's width: the grid takes all of it between its margins, "OK"
+    // stands at its right end. An editor with more of them lays them out too.
+    virtual void Lay_Out_Width();
+    // The grid's columns as wide as their texts, its amounts kept in view (after each drawing and as the
+    // window's width changes).
+    virtual void Fit_Columns() = 0;
     // After a quantity adjustment: the grid drawn while hidden, then shown with its first cell current.
     void Redraw_From_Top();
     void Set_Current(int line, int column);
@@ -143,12 +159,15 @@ class Grid_Editor : public QMainWindow {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     frmMain& main_;
     Cell_Box cell_box_{nullptr, nullptr};
     std::map<std::string, QAction*, std::less<>> menus_;
     bool drawing_ = false;
     bool closing_ = false;
+    // What a box the focus left holds is being taken: the focus stays where it went.
+    bool box_left_ = false;
 
   private:
     // The view drawn from the session (before the redraw's closing steps), then put into the window.
@@ -156,6 +175,10 @@ class Grid_Editor : public QMainWindow {
     virtual void Show_View() = 0;
     // A key in the floating box: true when it was handled.
     bool Box_Key(int key);
+    // The focus left the floating box for `reason`: what it holds is taken back as Enter takes it, so that
+    // the amounts it is part of follow at once, and the focus stays where it went. A menu over the box,
+    // another window coming up, or a control whose command takes the box itself ("OK") leaves it open.
+    void Box_Left(Qt::FocusReason reason);
 
     int columns_;
 };

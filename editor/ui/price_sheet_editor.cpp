@@ -18,6 +18,7 @@
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
 #include "editor/ui/grid_editor_parts.h"
+#include "platform/desktop/number_box.h"
 
 namespace editor::ui {
 
@@ -150,7 +151,6 @@ void frmEditD::Show_View() {
     const Edit_Grid& grid = view_.grid;
     MSFlexGrid1->clear();
     MSFlexGrid1->setRowCount(grid.Lines());
-    for (int c = 0; c < Breakdown_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[c]);
     MSFlexGrid1->setColumnHidden(Breakdown_Grid_Columns - 1, true);
     const QBrush fixed = palette().button();
     for (int l = 0; l < grid.Lines(); ++l) {
@@ -162,8 +162,7 @@ void frmEditD::Show_View() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
-    // Every shown column: 種別 with the corrections' texts, the classes' prices and days, 金額, 適用.
-    Widen_To_Texts(MSFlexGrid1, 0, Breakdown_Grid_Columns - 2);
+    Fit_Columns();
     if (view_.heading) {
         Text2[2]->setText(Q(view_.heading->Sheet_No));
         Text2[0]->setText(Q(view_.heading->Title));
@@ -172,6 +171,32 @@ void frmEditD::Show_View() {
         txtJoken->setText(Q(view_.heading->Content));
     }
     drawing_ = false;
+}
+
+void frmEditD::Fit_Columns() {
+    const Edit_Grid& grid = view_.grid;
+    for (int c = 0; c < Breakdown_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[c]);
+    // A text of 種別 on a line of its own (a correction's note, a travel cost's formula) goes on over the
+    // empty cells beside it, as the printed sheet shows it, and does not widen 種別 past the amounts.
+    MSFlexGrid1->clearSpans();
+    constexpr int Amount = Breakdown_Grid_Columns - 3;  // 金額
+    const QFontMetrics m = MSFlexGrid1->fontMetrics();
+    for (int l = Fixed_Lines; l < grid.Lines(); ++l) {
+        if (!grid.Key(l).empty() || m.horizontalAdvance(Q(grid.Text(l, 0))) < Column_Widths[0]) continue;
+        int empty = 1;
+        while (empty <= Amount && grid.Text(l, empty).empty()) ++empty;
+        if (empty > 1) MSFlexGrid1->setSpan(l, 0, 1, empty);
+    }
+    // Every shown column: 種別 with the corrections' texts, the classes' prices and days, 金額, 適用.
+    Widen_To_Texts(MSFlexGrid1, 0, Breakdown_Grid_Columns - 2);
+    Keep_Amounts_In_View(MSFlexGrid1, 0, Column_Widths[0], Amount);
+}
+
+void frmEditD::Lay_Out_Width() {
+    Grid_Editor::Lay_Out_Width();
+    const QRect grid = MSFlexGrid1->geometry();
+    txtJoken->resize(grid.width(), txtJoken->height());
+    Text2[2]->move(grid.right() + 1 - Text2[2]->width(), Text2[2]->y());
 }
 
 bool frmEditD::Cell_Edit_Commit() {
@@ -207,7 +232,11 @@ void frmEditD::Delete_Line() {
 
 void frmEditD::Heading_Left() {
     if (drawing_ || closing_) return;
-    Heading_Commit();
+    box_left_ = true;
+    const bool kept = Heading_Commit();
+    box_left_ = false;
+    // After a refused base quantity the estimator is on the grid, as after a refused cell.
+    if (!kept) MSFlexGrid1->setFocus();
 }
 
 bool frmEditD::Heading_Commit() {
@@ -242,7 +271,10 @@ void frmEditD::OK_Click() {
 
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
     const bool heading = watched == Text2[0] || watched == Text2[1] || watched == Text2[3];
-    if (heading && event->type() == QEvent::FocusOut) Heading_Left();
+    // "OK" takes the heading itself, and stops at a refusal.
+    if (heading && event->type() == QEvent::FocusOut &&
+        !valkaro::platform::Takes_Typed_Texts_Of(QApplication::focusWidget()))
+        Heading_Left();
     if (heading && event->type() == QEvent::KeyPress) {
         // Enter goes on to the next box as Tab does, so the heading is taken as the box is left.
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -56,6 +56,8 @@ class frmEditD : public Grid_Editor {
     void Add_Adjust_Menus();  // "単価変更(&T)" and "数量調整(&K)" (dlg_setb.cpp)
     void Draw_View() override;
     void Show_View() override;
+    void Fit_Columns() override;
+    void Lay_Out_Width() override;
     // False when the heading was refused.
     bool Heading_Commit();
 

@@ -26,6 +26,7 @@ int Run_nimboEdit(int argc, char** argv, Program_Version version,
     // Started by a calculation's hand-off: the version of the result it handed on, taken out of the
     // environment before any thread starts (the programs this one starts are not handed it).
     session->Handed_Result = common::Take_Handed_Version();
+    session->Handed_Not_Of_Entries = common::Take_Handed_Not_Of_Entries();
     // The result file is read and its statement parsed while Qt starts and the window is built; nothing is
     // written before the lock below is held.
     std::future<editor::ui::Early_Statement> early =

@@ -86,8 +86,6 @@ void frmEditU::Show_View() {
     MSFlexGrid1->clear();
     MSFlexGrid1->setRowCount(grid.Lines());
     MSFlexGrid1->setColumnCount(Row_Grid_Columns);
-    for (int c = 0; c < Row_Grid_Columns; ++c)
-        MSFlexGrid1->setColumnWidth(c, Twips_To_Pixels(Row_Grid_Columns_Table[c].width_twips));
     MSFlexGrid1->setColumnHidden(Row_Grid_Columns - 1, true);
     const int height = Twips_To_Pixels(Line_Height_Twips);
     const QBrush fixed = palette().button();
@@ -108,9 +106,19 @@ void frmEditU::Show_View() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
-    Widen_To_Texts(MSFlexGrid1, 0, 7);  // every shown column, 工種 to 備考
+    Fit_Columns();
     if (view_.txtGName) txtGName->setText(Q(*view_.txtGName));
     drawing_ = false;
+}
+
+void frmEditU::Fit_Columns() {
+    for (int c = 0; c < Row_Grid_Columns; ++c)
+        MSFlexGrid1->setColumnWidth(c, Twips_To_Pixels(Row_Grid_Columns_Table[c].width_twips));
+    Widen_To_Texts(MSFlexGrid1, 0, 7);  // every shown column, 工種 to 備考
+    // 単価 and 金額 stay in view: the titles of 内容 give up their room first.
+    constexpr int Content = 1, Amount = 6;
+    Keep_Amounts_In_View(MSFlexGrid1, Content, Twips_To_Pixels(Row_Grid_Columns_Table[Content].width_twips),
+                         Amount);
 }
 
 bool frmEditU::Cell_Edit_Commit() {

@@ -45,6 +45,7 @@ class frmEditU : public Grid_Editor {
     void Add_Adjust_Menus();  // "数量調整(&K)" (dlg_kper.cpp)
     void Draw_View() override;
     void Show_View() override;
+    void Fit_Columns() override;
     void Redraw_When_Asked();
 
     Row_View view_;

@@ -41,6 +41,9 @@ struct Editor_Session {
     // and ends when another stands there. Nothing when the editor was started otherwise, and once the load
     // step has read.
     std::optional<common::File_Version> Handed_Result;
+    // Handed on with it: the result is of other entries than the project in Valkaro holds now, which the load
+    // step says once the statement is shown (common::Take_Handed_Not_Of_Entries).
+    bool Handed_Not_Of_Entries = false;
     // Asked before a redraw of an editor window writes over such a file: true to replace it. Unset, or
     // false, the file stays as the other program left it and the edits stay in the editor.
     std::function<bool(const std::filesystem::path&)> Replace_Changed_File;

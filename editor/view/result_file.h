@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/paths.h"
 #include "editor/model/estimate_model.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
@@ -14,7 +15,7 @@
 namespace editor {
 
 // The file names the main window uses, below the program folder.
-inline constexpr const char* Result_File_Name = "orsen_calc.dat";
+using common::Result_File_Name;
 inline constexpr const char* Snapshot_File_Name = "orsen_calc.tmp";
 inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
 inline constexpr const char* Check_Program_Name = "nimboCheck";

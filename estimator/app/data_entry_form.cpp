@@ -18,6 +18,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "estimator/app/core/work_flags.h"
+#include "estimator/app/core/work_item_tree.h"
 #include "estimator/app/form_kit.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
@@ -175,7 +177,7 @@ void Data_Entry_Form::Command1_Click(int index) {
     }
     // A text refused now stops the button: nothing is stored and the form stays, on the box.
     if (!platform::Settle_Number_Boxes(this)) return;
-    Save_Data();
+    Save_Stored();
     Data_Form_Frame* frame = Frame();
     if (frame) frame->Work_Flag_And_Tree_Check_Set();
     const std::string_view target = role == Button_Role::Next   ? spec_.next
@@ -187,7 +189,7 @@ void Data_Entry_Form::Command1_Click(int index) {
 
 void Data_Entry_Form::Store() {
     platform::Settle_Number_Boxes(this);
-    Save_Data();
+    Save_Stored();
 }
 
 void Data_Entry_Form::Unload() {
@@ -205,11 +207,11 @@ void Data_Entry_Form::Unload_Step() {
     if (unloaded_) return;
     unloaded_ = true;
     if (spec_.save_before_unmark) {
-        if (!cancelled_) Save_Data();
+        if (!cancelled_) Save_Stored();
         Mark_Path(false);
     } else {
         Mark_Path(false);
-        if (!cancelled_) Save_Data();
+        if (!cancelled_) Save_Stored();
     }
 }
 
@@ -304,6 +306,33 @@ QString Data_Entry_Form::Number_Text(double value) {
 
 void Data_Entry_Form::Show_Positive(QLineEdit* box, double element) {
     if (element > 0) box->setText(Number_Text(element));
+}
+
+void Data_Entry_Form::Show_Figure(QLineEdit* box, double element, bool stored) {
+    if (element > 0 || (stored && (element != 0 || !box->text().isEmpty())))
+        box->setText(Number_Text(element));
+}
+
+bool Data_Entry_Form::Stored_Or_In_Use() const {
+    if (g_.Stored_Form_Keys.contains(key_)) return true;
+    // Only a conditions form's flag: an item form's is in use through a tick its record holds already, and
+    // a form of several records would take the one in use for all of them.
+    const auto conditions_flag = [](int flag) {
+        return std::ranges::any_of(Work_Flag_Terms(),
+                                   [flag](const Flag_Term& t) { return t.conditions_flag == flag; });
+    };
+    for (const Tree_Slot& slot : Work_Item_Slots()) {
+        const auto flag = static_cast<std::size_t>(slot.flag_index);
+        if (slot.key == key_ && flag > 0 && flag < g_.Work_Item_Flags.size() &&
+            g_.Work_Item_Flags[flag] == 1 && conditions_flag(slot.flag_index))
+            return true;
+    }
+    return false;
+}
+
+void Data_Entry_Form::Save_Stored() {
+    Save_Data();
+    g_.Stored_Form_Keys.insert(key_);
 }
 
 namespace {

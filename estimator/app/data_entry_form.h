@@ -184,6 +184,11 @@ class Data_Entry_Form : public QWidget {
     static QString Number_Text(double value);  // shortest decimal, no grouping
     // Writes the element into the box only when it is greater than 0; otherwise the box keeps its text.
     static void Show_Positive(QLineEdit* box, double element);
+    // Writes the element into the box as the record holds it when the record is a stored one (Shows_Stored):
+    // its 0 in place of the box's starting text, so that leaving the form keeps the 0. A box that opens
+    // blank stays blank for 0, the "nothing entered" it stands for. A new record keeps the starting texts,
+    // as Show_Positive does.
+    static void Show_Figure(QLineEdit* box, double element, bool stored);
     // Whether every figure of the given runs is 0: a record nothing was stored in yet (a new project's, or
     // that of a domain the project does not use). Only there do a box's opening text and a tick set at the
     // start stand for a 0; a record that holds anything shows its 0 as 0, so that leaving the form keeps it.
@@ -195,6 +200,13 @@ class Data_Entry_Form : public QWidget {
             return true;
         };
         return (zero(runs) && ...);
+    }
+    // Whether the form shows its record as stored rather than as new: the record holds a figure, or this
+    // form stored it since the project was made or opened (0 typed over every starting figure), or it is a
+    // conditions form whose domain has an item in use. Only a new record shows the form's starting figures.
+    template <class... Runs>
+    bool Shows_Stored(const Runs&... runs) const {
+        return Stored_Or_In_Use() || !Holds_Nothing(runs...);
     }
     // The position chosen, −1 for none. A list that was given a position outside its entries shows no
     // choice and gives that position back unchanged until an entry is chosen (a damaged file is written
@@ -231,6 +243,9 @@ class Data_Entry_Form : public QWidget {
     Global_Block& g_;
 
   private:
+    bool Stored_Or_In_Use() const;
+    // Save_Data, noting that this form stored its record.
+    void Save_Stored();
     void Build_Frame();
     void Mark_Path(bool marked);
     void Unload_Step();

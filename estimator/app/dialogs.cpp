@@ -45,15 +45,19 @@ class Qt_Dialogs : public Dialogs {
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
-    std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
-                                     const QString& filter) override {
-        // The question is our own, with the system's words, so the native one is switched off. Return keeps
-        // the file that stands there: it may be another project's.
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QString& filter,
+                                     const Save_Target& target) override {
+        // The question is our own, with the system's words, so the native one is switched off. It is asked of
+        // the file the save writes, whatever name was typed for it.
         const QString f = QFileDialog::getSaveFileName(parent, QString(), proposed, filter, nullptr,
                                                        QFileDialog::DontConfirmOverwrite);
         if (f.isEmpty()) return std::nullopt;
-        if (QFileInfo::exists(f) &&
-            !Ok_Cancel(parent, "データを上書きします。", "データ保存", Default_Answer::Decline))
+        const QString file = target.file_of ? target.file_of(f) : f;
+        if (!QFileInfo::exists(file)) return f;
+        // Return keeps a file that may be another project's, and goes ahead over the project's own.
+        const bool own = target.own_file && target.own_file(file);
+        if (!Ok_Cancel(parent, "データを上書きします。", "データ保存",
+                       own ? Default_Answer::Accept : Default_Answer::Decline))
             return std::nullopt;
         return f;
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "common/default_answer.h"
@@ -31,9 +32,16 @@ class Dialogs {
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
                                              const QString& filter) = 0;
-    // The save dialog asks before it replaces an existing file, Return keeping it.
-    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
-                                             const QString& filter) = 0;
+    // What the save dialog is told of the file a chosen name writes: that file (the name as the save
+    // completes it), and whether it is the project's own file, which the estimator asked to save over.
+    struct Save_Target {
+        std::function<QString(const QString&)> file_of;  // none: the name as it stands
+        std::function<bool(const QString&)> own_file;    // none: no file is the project's own
+    };
+    // The save dialog asks before it replaces an existing file: Return writes over the project's own file
+    // and keeps any other, which may be another project's.
+    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QString& filter,
+                                             const Save_Target& target = {}) = 0;
     // The system's folder browser, starting at the desktop; the chosen folder, or nothing when closed
     // without one.
     virtual std::optional<QString> Choose_Folder(QWidget* parent, const QString& prompt) = 0;

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "common/build_version.h"
 #include "common/paths.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/twips.h"
@@ -53,7 +54,11 @@ Help_main::Help_main(QWidget* parent) : QWidget(parent) {
     lblTitle = Label(this, "lblTitle", 840, 240, 4815, 495, 14);
     lblTitle->setText(QString::fromUtf8(Product_Title.data(), static_cast<int>(Product_Title.size())));
     lblVersion = Label(this, "lblVersion", 840, 840, 4095, 225, 12);
-    lblVersion->setText("ﾊﾞｰｼﾞｮﾝ 4.1.5");
+    // The build's version: major, minor and revision.
+    lblVersion->setText(QString("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+                            .arg(common::System_Version.major)
+                            .arg(common::System_Version.minor)
+                            .arg(common::System_Version.revision));
     lblVersion->adjustSize();
     lblDescription = Label(this, "lblDescription", 840, 1080, 4815, 1170, 40);
     lblDescription->setText(QString::fromStdString(s.display_name));

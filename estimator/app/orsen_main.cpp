@@ -155,9 +155,10 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     }
     const calc::Generator_Table& Generators() override { return Valkaro_Generators(); }
     result_owner::Open_Project Result_Project(const Global_Block&) override { return w_.Result_Project(); }
-    void Project_Result_Put() override { w_.project_had_result_ = true; }
+    void Project_Result_Put() override { w_.project_.Result_Put(); }
     bool Let_Own_Result_Go() override {
-        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
+        // The entries stay open; only the result would go.
+        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。", true) !=
                Let_Go::Kept;
     }
 
@@ -640,7 +641,7 @@ void orsen_main::File_new() {
     });
     // The first save of the new project asks for a name, so the caption names no file either.
     g_.Project_Path.clear();
-    Project_Started({});
+    project_.Started({});
     project_lock_.reset();  // the project file that was open is free for others again
     Set_Caption(g_.Project_Path);
     Tree_Check_Set();
@@ -735,18 +736,13 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
     // The version before the reading: a file changed while it is read counts as changed since.
-    const result_owner::File_Seen was = project_file_;
-    const std::string was_key = project_key_;
-    const bool was_had_result = project_had_result_;
-    Project_Started(result_owner::See_File(file));
-    const common::File_Version version = project_file_.identity.version;
+    project_.Started(result_owner::See_File(file));
+    const common::File_Version version = project_.File().identity.version;
     const Project_Read_Result r = read_into(g_);
     if (!r.ok()) {
         g_ = *keep;
         // The project that was open stays, and its mark with it.
-        project_file_ = was;
-        project_key_ = was_key;
-        project_had_result_ = was_had_result;
+        project_.Read_Failed();
         Tree_Check_Set();
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
@@ -754,6 +750,8 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     // A project this user may only read is held by nobody: the one that was open is let go all the same.
     if (taken || !read_only.empty()) project_lock_ = std::move(taken);
     project_versions_.Note(file, version);
+    // The entries just read are the file's: what the result rule asks next sees them unchanged.
+    Note_Unchanged();
     if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     if (!read_only.empty()) dialogs_.Message(this, QString::fromStdString(read_only), "データ読込");
     return true;
@@ -856,9 +854,20 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         QString::fromStdString(Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name,
                                                      propose_job_name, common::Data_Folder())
                                    .string());
+    // The question before a file is replaced asks about the file the save writes; Return goes ahead over the
+    // project's own file, as it was read or last saved here, and keeps any other.
+    Dialogs::Save_Target written;
+    written.file_of = [](const QString& name) {
+        return QString::fromStdString(With_Project_Extension(name.toStdString()).string());
+    };
+    written.own_file = [this](const QString& file) {
+        return !project_.File().path.empty() &&
+               result_owner::Same_File_Seen(project_.File(),
+                                            result_owner::See_File(g_.Drive_Prefix + file.toStdString()));
+    };
     std::optional<QString> chosen;
     // A name the result copy would take (".dat") is refused: the copy would overwrite the project.
-    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter))) {
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter, written))) {
         const std::filesystem::path name = chosen->toStdString();
         if (Hidden_Project_Name(name))
             dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
@@ -883,27 +892,26 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Declined;
     // What goes beside the project is worked out first: the project file notes it. A copy there stays the
     // project's only when the project is saved over its own file, as it was read or last saved here.
-    const bool own_file = result_owner::Same_File_Seen(project_file_, result_owner::See_File(file));
+    const bool own_file = result_owner::Same_File_Seen(project_.File(), result_owner::See_File(file));
     const result_owner::Facts before = Result_Facts();
     const result_owner::Copy_Plan copy_plan = result_owner::Plan_Copy(before, file, own_file);
     const std::string previous = g_.Project_Path;
-    const result_owner::Result_Copy_Note previous_note = result_owner::Copy_Note_Of(g_);
     g_.Project_Path = target.string();
-    result_owner::Set_Copy_Note(g_, copy_plan.note);
-    const common::Write_Result w = Project_Write(g_, taken ? *taken : *project_lock_);
+    const common::Write_Result w = result_owner::Write_Noting_Copy(
+        g_, copy_plan, [&] { return Project_Write(g_, taken ? *taken : *project_lock_); });
     if (!w.ok) {
         g_.Project_Path = previous;
-        result_owner::Set_Copy_Note(g_, previous_note);
         dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
     project_versions_.Note(file, w.version);
-    project_file_ = result_owner::See_File(file);
-    // The result there is this project's as its file now stands, whatever becomes of the copy: a save that
-    // ends before its copy leaves it the project's to take back.
+    project_.Saved(result_owner::Seen_As_Written(file, w.version));
+    // The result there is this project's as its file now holds it, whatever becomes of the copy; and the file
+    // notes it, so that a save stopped before its copy leaves it the project's to take back.
     if (result_owner::Is_Own(result_owner::Standing_Of(before)))
-        result_owner::Note_Saved(calc::Result_File_Path(), Result_Project());
+        result_owner::Note(calc::Result_File_Path(), common::Program_Folder(),
+                           result_owner::Saved_Event(Result_Project(), project_.File()));
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values || dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question),
@@ -934,7 +942,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     return Save_Outcome::Saved;
 }
 
-std::string orsen_main::Project_Text_Shown() {
+orsen_main::Shown_Entries orsen_main::Entries_Shown() {
     // The forms store into the project and it is put back after: a form's キャンセル still stores nothing.
     const auto kept = std::make_unique<Global_Block>(g_);
     for (const auto& [name, form] : forms_)
@@ -942,33 +950,50 @@ std::string orsen_main::Project_Text_Shown() {
     if (new_form_) platform::Settle_Date_Boxes(new_form_);
     if (new_form_) new_form_->Save_Data();
     app::Work_Flag_Set(g_);
-    std::string text = Project_Text(g_);
+    Shown_Entries shown{Project_Text(g_), result_owner::Entries_Digest(g_)};
     g_ = *kept;
-    return text;
+    return shown;
 }
 
 result_owner::Open_Project orsen_main::Result_Project() {
-    return result_owner::Project_Of(g_, project_file_, Project_Text_Shown() != unchanged_text_, project_key_,
-                                    project_had_result_);
+    const Shown_Entries shown = Entries_Shown();
+    return result_owner::Project_Of(g_, project_, shown.text != unchanged_text_, shown.digest);
 }
 
 result_owner::Facts orsen_main::Result_Facts() {
     return result_owner::Read_Facts(calc::Result_File_Path(), common::Program_Folder(), Result_Project());
 }
 
-void orsen_main::Project_Started(const result_owner::File_Seen& file) {
-    project_file_ = file;
-    project_key_ = result_owner::New_Project_Key();
-    project_had_result_ = false;
-}
-
 bool orsen_main::Result_Unsaved() {
     return result_owner::Own_Result_Unsaved(Result_Facts());
 }
 
-orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
+bool orsen_main::Told_Unless_Saved(Save_Outcome outcome, const QString& not_saved) {
+    // A refusal and a failure have said why already.
+    if (outcome == Save_Outcome::Cancelled || outcome == Save_Outcome::Declined)
+        dialogs_.Message(this, not_saved, "データ保存");
+    return outcome == Save_Outcome::Saved;
+}
+
+namespace {
+
+// The question before unsaved work would go, naming what is unsaved.
+QString Unsaved_Question(bool entries, bool result) {
+    const char* what = entries && result ? "入力データと計算結果が保存されていません。\n"
+                       : entries         ? "入力データが保存されていません。\n"
+                                         : "計算結果が保存されていません。\n";
+    return QString::fromUtf8(what) + "データを上書保存します。";
+}
+
+}  // namespace
+
+orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved, bool result_only) {
     if (!ask) return Let_Go::Going;
-    switch (dialogs_.Save_Discard_Cancel(this, "データを上書保存します。", "データ保存")) {
+    // What is unsaved as the question comes; nothing, and there is nothing to ask about.
+    const bool entries = !result_only && Project_Text_Shown() != unchanged_text_;
+    const bool result = Result_Unsaved();
+    if (!entries && !result) return Let_Go::Going;
+    switch (dialogs_.Save_Discard_Cancel(this, Unsaved_Question(entries, result), "データ保存")) {
         case Dialogs::Save_Choice::Discard:
             return Let_Go::Discarded;
         case Dialogs::Save_Choice::Cancel:
@@ -976,17 +1001,14 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
         case Dialogs::Save_Choice::Save:
             break;
     }
-    const Save_Outcome saved = Save_Project(0.3f, false);
-    if (saved == Save_Outcome::Cancelled || saved == Save_Outcome::Declined)
-        dialogs_.Message(this, not_saved, "データ保存");
-    return saved == Save_Outcome::Saved ? Let_Go::Going : Let_Go::Kept;
+    return Told_Unless_Saved(Save_Project(0.3f, false), not_saved) ? Let_Go::Going : Let_Go::Kept;
 }
 
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
     // is open, or after Valkaro has ended: the stamp beside it says whose it is, so that opening this project
-    // again does not put the older copy over it unasked, whichever answer let the project go.
+    // again does not put the older copy over it unasked; given up by 変更を破棄, the stamp says so.
     result_owner::Note_Let_Go(Result_Facts(), how == Let_Go::Discarded);
 }
 
@@ -1019,16 +1041,17 @@ void orsen_main::Settle_Result(result_owner::Command command) {
     if (!answer.told.empty()) dialogs_.Warning(this, QString::fromStdString(answer.told), "データ読込");
     switch (step) {
         case result_owner::Step::Take_Back:
-            result_owner::Note_Taken_Back(calc::Result_File_Path(), facts.project);
-            project_had_result_ = true;
+            result_owner::Note(calc::Result_File_Path(), common::Program_Folder(),
+                               result_owner::Taken_Back_Event(facts.project));
+            project_.Result_Put();
             break;
         case result_owner::Step::Put_Copy_Back: {
-            const result_owner::Copy_Put put = result_owner::Put_Copy_Back(facts);
+            const result_owner::Result_Put put = result_owner::Put_Copy_Back(facts);
             if (!put.ok) {
                 dialogs_.Warning(this, QString::fromStdString(put.message), "データ読込");
                 break;
             }
-            project_had_result_ = true;
+            project_.Result_Put();
             if (!put.notice.empty()) dialogs_.Message(this, QString::fromStdString(put.notice), "データ読込");
             break;
         }
@@ -1056,7 +1079,7 @@ void orsen_main::File_close() {
     if (how == Let_Go::Kept) return;
     Project_Going(how);
     // The file stays proposed to 上書保存, but what a save puts there is another project now.
-    Project_Started({});
+    project_.Started({});
     Project_Clear(g_, {});
     Set_Caption("");
     nav_.Form_Close();
@@ -1083,8 +1106,8 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    // A project with a file is asked about whenever the program ends.
-    const Let_Go how = Let_Project_Go(project_exists_, "データを保存していないため、終了しません。");
+    // Asked about only when something is unsaved: a project closed, or opened and left as it was, is not.
+    const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、終了しません。");
     if (how == Let_Go::Kept) {
         e->ignore();
         return;

@@ -115,9 +115,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     orsen_norin_treeview* Show_Older_Agri_Tree();
     // How a document is handed to the application that shows it; tests replace it.
     void Set_Document_Opener(std::function<bool(const QString&)> open) { open_document_ = std::move(open); }
-    // Save under a name (save as) and save; true when the project and its result copy were written.
-    bool File_new_save() { return Save_Project(0.2f, true) == Save_Outcome::Saved; }
-    bool File_save() { return Save_Project(0.3f, false) == Save_Outcome::Saved; }
+    // Save under a name (save as) and save; true when the project and its result copy were written. A save
+    // that writes nothing says so.
+    bool File_new_save() { return Told_Unless_Saved(Save_Project(0.2f, true), Not_Saved_Message); }
+    bool File_save() { return Told_Unless_Saved(Save_Project(0.3f, false), Not_Saved_Message); }
+    static constexpr const char* Not_Saved_Message = "データを保存しませんでした。";
     void FIle_prp();
     void file_end();
     void File_close();
@@ -181,28 +183,36 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // Failed: a file could not be written (and the reason was shown).
     enum class Save_Outcome { Saved, Refused, Cancelled, Declined, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
+    // Whether the save was made; one that ended without a word of its own (the name dialog closed, the
+    // question over a file answered no) is told as `not_saved`.
+    bool Told_Unless_Saved(Save_Outcome outcome, const QString& not_saved);
     // The project file's text as it would be if the open data-entry form and the header form stored what
-    // they show now; the project itself is left as it is.
-    std::string Project_Text_Shown();
+    // they show now, and the digest of those entries (result_owner::Entries_Digest); the project itself is
+    // left as it is.
+    struct Shown_Entries {
+        std::string text;
+        common::Digest digest{};
+    };
+    Shown_Entries Entries_Shown();
+    std::string Project_Text_Shown() { return Entries_Shown().text; }
     // The project as last started, read or saved counts as unchanged from here on.
     void Note_Unchanged() { unchanged_text_ = Project_Text_Shown(); }
     // Entries changed since, or the project's own result not yet its copy beside it (calculated or edited in
-    // nimboEdit since the last save or bring-back: calc::Project_Result_Unsaved).
+    // nimboEdit since the last save or bring-back: result_owner::Own_Result_Unsaved).
     bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_ || Result_Unsaved(); }
     bool Result_Unsaved();
-    // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
-    // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. Kept ends
-    // the command; Discarded says the estimator gave up what was not saved.
+    // Before the open project is let go (another opened, a new one, the program ended), when `ask` and
+    // something is unsaved (the entries, the project's own result, or both, which the question names; only
+    // the result where `result_only`): 保存 saves it (a save that does not happen keeps it), 変更を破棄 lets it
+    // go, キャンセル keeps it. Kept ends the command; Discarded says the estimator gave up what was not saved.
     // `not_saved` tells why the command did not go on when the name dialog of the save was closed.
     enum class Let_Go { Kept, Going, Discarded };
-    Let_Go Let_Project_Go(bool ask, const QString& not_saved);
+    Let_Go Let_Project_Go(bool ask, const QString& not_saved, bool result_only = false);
     // The project is let go (opened over, new, closed): the windows that read or write it beside the
     // data-entry forms close, storing nothing (Project_Window_Property), and its own result in the data
-    // folder is stamped with its file as it stands, or as given up where the estimator discarded it.
+    // folder is stamped as given up where the estimator discarded it (result_owner::Note_Let_Go).
     void Project_Going(Let_Go how);
     void Close_Project_Windows();
-    // A project started (read from `file`, made new, closed): its file as read, and a mark of its own.
-    void Project_Started(const result_owner::File_Seen& file);
     // After the open project was read (by `command`, the menu's 開く or the toolbar's): what the rule says of
     // the data folder's result, carried out: taken back as the project's own, its copy put back, or left, as
     // the estimator answers the question it asks.
@@ -246,13 +256,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // The open project's file as it was read or last saved here (what it held, and where): a result let go
-    // goes back to that very project alone, and a save over that file keeps the copy it was saved with.
-    // None for a project not saved yet.
-    result_owner::File_Seen project_file_;
-    // The mark this run gives the open project (result_owner::New_Project_Key), which the stamp of a result
-    // it puts there carries; and whether it put one there or took one back since it was started.
-    std::string project_key_ = result_owner::New_Project_Key();
-    bool project_had_result_ = false;
+    // goes back to that very project alone, and a save over that file keeps the copy it was saved with; the
+    // mark this run gives it, which the stamp of a result it puts there carries; and whether it put one there
+    // or took one back since it was started.
+    result_owner::Project_Record project_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

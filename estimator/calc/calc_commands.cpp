@@ -1,6 +1,9 @@
 // The calculation, output and open-result commands and the hand-off.
 #include "estimator/calc/calc_commands.h"
 
+#include <memory>
+#include <optional>
+
 #include "common/cp932_file.h"
 #include "common/file_replace.h"
 #include "common/file_version.h"
@@ -30,57 +33,39 @@ std::string Display_Name() {
     return in.Read_String().value_or("");
 }
 
-// Copies `from` over the result file; the version put in place, or nothing after telling why it failed.
-std::optional<common::File_Version> Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return common::Version_Of(from);
-    owner::Mark_Result_Coming(Result_File_Path());
-    const common::Write_Result w = common::Copy_File_Whole(from, Result_File_Path());
-    if (!w.ok) {
-        host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
-        return std::nullopt;
-    }
-    if (!w.notice.empty()) host.Message(w.notice, Calc_Title);
-    return w.version;
-}
-
 // Whether the data folder's result file is `handed`, the file a command put there to hand on.
 bool Still_In_Place(const common::File_Version& handed) {
     return handed.exists && common::Version_Of(Result_File_Path()) == handed;
 }
 
-// Starts the result program on the data folder's result file while it is `handed`: a result another
-// calculation (of another project, in another Valkaro) put there since is not handed on as this one, neither
-// before the start nor (the program is given `handed`) before the program opens the file.
-void Hand_Off(Global_Block& g, Command_Host& host, const common::File_Version& handed) {
-    if (!Still_In_Place(handed)) {
+// Starts the result program on the data folder's result file while it is the version `h` hands on, after
+// telling what it tells: a result another calculation (of another project, in another Valkaro) put there
+// since is not handed on as this one, neither before the start nor (the program is given the version) before
+// the program opens the file. Nothing handed on (another's result there) is refused as a result replaced.
+void Hand_Off(Global_Block& g, Command_Host& host, const owner::Handing& h) {
+    if (!h.told.empty()) host.Message(h.told, Calc_Title);
+    if (!h.version.exists && !h.told.empty()) return;
+    if (!Still_In_Place(h.version)) {
         host.Message(common::Handed_File_Replaced_Message(Result_File_Path()), Calc_Title);
         return;
     }
-    Program_Start(g, host, &handed);
+    Program_Start(g, host, &h.version, h.not_of_entries);
 }
 
 // What the data folder's result is now, for the open project as the host has it.
-owner::Facts Facts_Now(const Global_Block& g, Command_Host& host) {
-    return owner::Read_Facts(Result_File_Path(), common::Program_Folder(), host.Result_Project(g));
+owner::Facts Facts_Now(const Global_Block& g, Command_Host& host, const std::filesystem::path& chosen = {}) {
+    return owner::Read_Facts(Result_File_Path(), common::Program_Folder(), host.Result_Project(g), chosen);
 }
 
-// Hands the project's own result on as it stands (nimboEdit may have written it over since). What is not the
-// project's is handed no version, which no file is: Hand_Off refuses it as a result replaced since.
-void Hand_Off_Own_Result(Global_Block& g, Command_Host& host) {
-    const owner::Facts now = Facts_Now(g, host);
-    Hand_Off(g, host, owner::Is_Own(owner::Standing_Of(now)) ? now.version : common::File_Version{});
-}
-
-// Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
-// after which nothing is handed off: the last result stays, and no program is started on it; false too when
-// the run could not write its result and what stands there is not this project's earlier one.
-bool Run_And_Report(Global_Block& g, Command_Host& host) {
+// Runs the calculation, stamps its result and tells what it met; what it put there (or why it put nothing),
+// or nothing when the run stopped for prices it could not read whole: the last result stays, and no program
+// is started on it.
+std::optional<owner::Run_Put> Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
     // What an editor shows and has not written is no table the run reads.
     const std::vector<std::string> unwritten = host.Unwritten_Tables();
-    // The entries as the calculation takes them: what the run itself stores into them (a default rate it
-    // fills in) is no change of the estimator's.
+    // The entries as the calculation takes them, and, below, as it leaves them: what the run itself stores
+    // into them (a default rate it fills in) is no change of the estimator's.
     const owner::Open_Project project = host.Result_Project(g);
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
@@ -89,25 +74,18 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
                          run.price_damage,
                          "単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。"),
                      Calc_Title);
-        return false;
+        return std::nullopt;
     }
-    if (!run.result_written) {
-        const std::string why =
-            run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message;
-        // The earlier result is shown only when it is this project's: in a data folder others write, what
-        // stands there may be another user's project (or their link, a pipe, a folder).
-        if (owner::Is_Own(owner::Standing_Of(Facts_Now(g, host)))) {
-            host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" + why, Calc_Title);
-            return true;
-        }
-        host.Message("計算結果を書き込めませんでした。" + why + "\n" + Result_File_Path().string() +
-                         " にこの業務の前回の計算結果がないため、何も表示しません。",
-                     Calc_Title);
-        return false;
-    }
-    owner::Note_Put(Result_File_Path(), common::Program_Folder(), project, owner::Put::Calculated,
-                    run.result_version);
+    if (!run.result_written) return owner::Run_Put{false, {}, run.result_write_message};
+    const owner::Open_Project after = host.Result_Project(g);
+    const common::Write_Result stamped =
+        owner::Note(Result_File_Path(), common::Program_Folder(),
+                    owner::Calculated_Event(project, after.entries, run.result_version));
     host.Project_Result_Put();
+    if (!run.stamp_notice.empty())
+        host.Message(run.stamp_notice, Calc_Title);
+    else if (!stamped.ok)
+        host.Message(stamped.message, Calc_Title);
     if (!unwritten.empty()) {
         std::string text =
             "次の歩掛の画面には、入力して書き込んでいない値があります。計算には画面の値を使わず、"
@@ -149,16 +127,17 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
     if (!run.generator_failure.empty()) {
         host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);
     }
-    return true;
+    return owner::Run_Put{true, run.result_version, {}};
 }
 
 }  // namespace
 
 result_owner::Open_Project Command_Host::Result_Project(const Global_Block& g) {
-    if (key_.empty()) key_ = result_owner::New_Project_Key();
-    const result_owner::File_Seen file =
-        g.Project_Path.empty() ? result_owner::File_Seen{} : result_owner::See_File(Project_File_Path(g));
-    return result_owner::Project_Of(g, file, false, key_, had_result_);
+    // The project's file as it stands is taken as the one read.
+    record_.Saved(g.Project_Path.empty() ? result_owner::File_Seen{}
+                                         : result_owner::See_File(Project_File_Path(g)));
+    const auto entries = std::make_unique<Global_Block>(g);
+    return result_owner::Project_Of(g, record_, false, result_owner::Entries_Digest(*entries));
 }
 
 bool Editor_Gone(Command_Host& host) {
@@ -186,10 +165,12 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
     return {program_folder / Output_Program, {result.string(), digit}};
 }
 
-void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed) {
+void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed,
+                   bool not_of_entries) {
     const Start_Plan plan = Plan_Program_Start(g, common::Program_Folder());
     std::vector<std::string> environment;
     if (handed) environment.push_back(common::Handed_Version_Entry(*handed));
+    if (handed && not_of_entries) environment.push_back(common::Handed_Not_Of_Entries_Entry());
     if (!host.Start_Program(plan.program, plan.arguments, environment)) {
         host.Message(plan.program.string() + " を起動できませんでした。", Calc_Title);
     }
@@ -202,27 +183,27 @@ owner::Step Answered(Command_Host& host, const owner::Question& question) {
     return host.Yes_No(question.text, Calc_Title, question.default_answer) ? question.yes : question.no;
 }
 
-// 再度計算 > いいえ: the project's own result handed on as it stands (calculated or edited since the copy
-// beside the project was made, it is newer than that copy); else its earlier result put in place, as the
-// estimator says where another's adjustment stands there, and handed on; or, where that copy is not the
-// project's or cannot be put there, the reason told and nothing started.
+// 再度計算 > いいえ: what the rule says of the earlier result (Decide, Show_Earlier), carried out: the project's
+// own result handed on as it stands; else its earlier result put in place, as the estimator says where
+// another's adjustment stands there, and handed on; or, where that copy is not the project's or cannot be
+// put there, the reason told and nothing started.
 void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host) {
     const owner::Facts now = Facts_Now(g, host);
     const owner::Answer answer = owner::Decide(now, owner::Command::Show_Earlier);
     const owner::Step step = answer.question ? Answered(host, *answer.question) : answer.step;
     switch (step) {
         case owner::Step::Hand_On:
-            Hand_Off(g, host, now.version);
+            Hand_Off(g, host, owner::Hand_On_Own(now));
             return;
         case owner::Step::Put_Copy_Back: {
-            const owner::Copy_Put put = owner::Put_Copy_Back(now);
+            const owner::Result_Put put = owner::Put_Copy_Back(now);
             if (!put.ok) {
                 host.Message(put.message, Calc_Title);
                 return;
             }
             host.Project_Result_Put();
             if (!put.notice.empty()) host.Message(put.notice, Calc_Title);
-            Hand_Off(g, host, put.version);
+            Hand_Off(g, host, owner::Hand_On_Put(now, put.version));
             return;
         }
         default:
@@ -237,31 +218,30 @@ void Main_calc_Click(Global_Block& g, Command_Host& host, Rerun_Question rerun) 
     // The editor goes first: it writes the result as it closes, and what is asked about is the result as
     // it will stay.
     if (!Editor_Gone(host)) return;
-    const owner::Facts before = Facts_Now(g, host);
-    const owner::Answer answer = owner::Decide(before, owner::Command::Calculate);
-    const bool earlier = owner::Find_Copy(before.project).has_value();
-    // One question a command. Asked to calculate again, Return keeps the earlier result, which may hold an
-    // adjustment made in nimboEdit and saved nowhere else; the start of a calculation the estimator chose is
-    // the command itself, unless an adjustment saved nowhere would go: that question stands in its place.
-    if (answer.question && answer.question->own_result) {
-        if (Answered(host, *answer.question) == owner::Step::Hand_On) {
-            Hand_Off_Own_Result(g, host);
+    const owner::Calculation_Plan plan = owner::Plan_Calculation(
+        Facts_Now(g, host), rerun == Rerun_Question::Either_Type || g.Initial_Settings.Detail_Type());
+    owner::Calc_Next next = owner::Calc_Next::Stop;
+    for (const owner::Calc_Question& q : plan.questions) {
+        const bool yes = q.ok_cancel ? host.Ok_Cancel(q.text, Calc_Title, q.default_answer)
+                                     : host.Yes_No(q.text, Calc_Title, q.default_answer);
+        next = yes ? q.yes : q.no;
+        if (next != owner::Calc_Next::Next_Question) break;
+    }
+    switch (next) {
+        case owner::Calc_Next::Calculate:
+            if (const std::optional<owner::Run_Put> put = Run_And_Report(g, host))
+                Hand_Off(g, host, owner::Hand_On_After_Run(Facts_Now(g, host), *put));
             return;
-        }
-    } else if (earlier && (rerun == Rerun_Question::Either_Type || g.Initial_Settings.Detail_Type())) {
-        if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title,
-                         common::Default_Answer::Decline)) {
+        case owner::Calc_Next::Hand_On:
+            Hand_Off(g, host, owner::Hand_On_Own(Facts_Now(g, host)));
+            return;
+        case owner::Calc_Next::Show_Earlier:
             Hand_Off_Earlier_Result(g, host);
             return;
-        }
-        if (answer.question && Answered(host, *answer.question) == owner::Step::Leave) return;
-    } else if (answer.question) {
-        if (Answered(host, *answer.question) == owner::Step::Leave) return;
-    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept)) {
-        return;
+        case owner::Calc_Next::Next_Question:
+        case owner::Calc_Next::Stop:
+            return;
     }
-    if (!Run_And_Report(g, host)) return;
-    Hand_Off_Own_Result(g, host);
 }
 
 void Excel_out_Click(Global_Block& g, Command_Host& host) {
@@ -272,7 +252,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     const auto chosen = host.Open_File(common::Data_Folder(), "Editデータ (*.dat)|*.dat|");
     if (!chosen) return;
     if (!Editor_Gone(host)) return;
-    const owner::Answer answer = owner::Decide(Facts_Now(g, host), owner::Command::Edit_Open, *chosen);
+    const owner::Answer answer = owner::Decide(Facts_Now(g, host, *chosen), owner::Command::Edit_Open);
     const owner::Step step = answer.question ? Answered(host, *answer.question) : answer.step;
     if (step == owner::Step::Leave) return;
     if (step == owner::Step::Save_First && !host.Let_Own_Result_Go()) return;
@@ -280,10 +260,13 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     g.Project_State = 2;
     host.Enable_Project_Commands();
     host.Show_Display_Name(Display_Name());
-    const std::optional<common::File_Version> copied = Copy_Over_Result(*chosen, host);
-    if (!copied) return;  // what stands there is not the chosen file
-    owner::Note_Opened(Result_File_Path(), common::Program_Folder(), *chosen, *copied);
-    Hand_Off(g, host, *copied);
+    const owner::Result_Put put = owner::Put_Chosen(Result_File_Path(), common::Program_Folder(), *chosen);
+    if (!put.ok) {
+        host.Message(put.message, Calc_Title);
+        return;  // what stands there is not the chosen file
+    }
+    if (!put.notice.empty()) host.Message(put.notice, Calc_Title);
+    Hand_Off(g, host, owner::Handing{put.version, false, {}});
 }
 
 }  // namespace valkaro::calc

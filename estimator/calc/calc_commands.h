@@ -59,7 +59,7 @@ class Command_Host {
     // its entries as that file's, and one mark for whatever project it has.
     virtual result_owner::Open_Project Result_Project(const Global_Block& g);
     // A command put a result in the data folder for the open project (calculated, or its copy put back).
-    virtual void Project_Result_Put() { had_result_ = true; }
+    virtual void Project_Result_Put() { record_.Result_Put(); }
     // Before another result is put over the data folder's result file (Ｅｄｉｔで開く): the project's own
     // result there, not yet its copy beside the project, is an unsaved change of the project, which the
     // window asks to save first; false keeps it and ends the command. A host with no project to keep lets it
@@ -67,8 +67,7 @@ class Command_Host {
     virtual bool Let_Own_Result_Go() { return true; }
 
   private:
-    std::string key_;
-    bool had_result_ = false;
+    result_owner::Project_Record record_;
 };
 
 // What the estimating program says while an editor of its result file still runs.
@@ -94,23 +93,22 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
 // common::Handed_Version_Entry): the program then reads the result only while it is that file, since
 // another run may put its own in place in the moment before the program opens it. Without it (the output
 // command) the program reads whatever result stands there.
-void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed = nullptr);
+// `not_of_entries`: the result handed on is of other entries than the project holds now, which the program
+// started says as it shows it (common::Handed_Not_Of_Entries_Entry).
+void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed = nullptr,
+                   bool not_of_entries = false);
 
 // Which calculation asks to calculate again where the project has an earlier result: the menu's in the
 // detail type alone, the toolbar's in either type.
 enum class Rerun_Question { Detail_Type, Either_Type };
 
-// "計算表示": the questions, the run and the hand-off. What stands in the data folder's result decides
-// (result_owner::Decide), and one command asks one question: the open project's own adjustment saved
-// nowhere is asked about in place of 「計算を開始します。」 or of the question to calculate again, and
-// another's in place of 「計算を開始します。」 or after 再度計算 > はい; kept, nothing is calculated. 再度計算
-// > いいえ hands on the project's own result as it stands, or puts its earlier one in place (asking first
-// where another's adjustment would go). A run stopped for price masters it could not read whole hands
-// nothing off: the reason is told, and the last result stays without a program started on it. What is handed
-// on is the project's own result as the command left it: the one the run wrote, or the project's own earlier
-// one when the run could not write or was not asked for. A result another run put in its place meanwhile
-// (two calculations in one program folder), or another's standing where a run could not write, is not handed
-// on: the command says so and starts nothing.
+// "計算表示": the questions, the run and the hand-off, as the rule of the data folder's result plans them
+// (result_owner::Plan_Calculation: which questions in which order, and where each answer goes) and says what
+// is handed on after (Hand_On_Own, Hand_On_After_Run); this command only asks and carries out. A run stopped
+// for price masters it could not read whole hands nothing off: the reason is told, and the last result stays
+// without a program started on it. A result another run put in its place meanwhile (two calculations in one
+// program folder), or another's standing where a run could not write, is not handed on: the command says so
+// and starts nothing.
 void Main_calc_Click(Global_Block& g, Command_Host& host, Rerun_Question rerun = Rerun_Question::Detail_Type);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);

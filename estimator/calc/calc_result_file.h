@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/paths.h"
 #include "common/regular_file.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::calc {
 
-inline constexpr const char* Result_File_Name = "orsen_calc.dat";
+using common::Result_File_Name;
 
 // The data folder's "orsen_calc.dat".
 std::filesystem::path Result_File_Path();

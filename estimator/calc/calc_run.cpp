@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "estimator/result_owner/result_stamp.h"
+#include "estimator/result_owner/stamp_writer.h"
 #include "common/file_replace.h"
 #include "common/regular_file.h"
 #include "common/tape_file_stream.h"
@@ -169,8 +169,16 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // (the stream, not finished, leaves the file as it was).
     result.price_damage = Missing_Classes_Damage(g);
     if (!result.price_damage.empty()) return result;
-    // The stamp of the result there tells nothing of the one put in its place until it is written anew.
-    result_owner::Mark_Result_Coming(Result_File_Path());
+    // The stamp of the result there tells nothing of the one put in its place until it is written anew; one
+    // that cannot be marked over a stamp that tells of the result there stops the run, which would pass the
+    // new result for that one.
+    const result_owner::Put_Gate gate = result_owner::Before_Result_Put(Result_File_Path());
+    if (!gate.go) {
+        g.Calc_Run_Notes.Result_Write_Failed = 1;
+        result.result_write_message = gate.told;
+        return result;
+    }
+    result.stamp_notice = gate.told;
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;

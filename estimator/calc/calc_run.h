@@ -81,6 +81,9 @@ struct Calc_Run_Result {
     common::File_Version result_version;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::string result_notice;  // of the result file written: who can no longer write it (Write_Result)
+    // Of the result file written: the stamp beside it could not be written, so that no command takes it as a
+    // project's own (result_owner::Before_Result_Put); empty where it could.
+    std::string stamp_notice;
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
     // before the result file, which stays as it was, and before any generator. Or the labour classes the
     // run priced that no row of the labour master holds, named with the file: the run stopped before its

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common/numbers.h"
@@ -138,17 +139,54 @@ std::string Table_Set_Suffix(Global_Block& g, double choice, int edition, std::s
     return suffix;
 }
 
-double Contractor_Rate(Global_Block& g, double kind, double consultant, double foundation,
-                       Contractor unchosen_as, std::string_view form) {
-    if (kind == 0) return consultant;
-    if (kind == 1) return foundation;
-    const bool as_consultant = unchosen_as == Contractor::Consultant;
-    const double rate = as_consultant ? consultant : foundation;
+namespace {
+
+// What each domain's 委託先 means left unchosen. A list that several overhead entries read is one kind to all
+// of them: the soil survey's overhead lowers its rate for 財団法人 alone and the analysis work's takes the
+// higher rate for コンサルタント alone, so コンサルタント, the kind a new record holds and the form shows,
+// is the one whose overhead nothing is cut from. The others, each read by one overhead entry, keep the
+// 財団法人 they always took for a value that is no kind.
+struct Contractor_List_Meaning {
+    Contractor_List list;
+    double& (*kind)(Global_Block& g);
+    Contractor unchosen_as;
+};
+constexpr Contractor_List_Meaning Contractor_Lists[] = {
+    {Contractor_List::Design, [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[1]; },
+     Contractor::Foundation},
+    {Contractor_List::Soil, [](Global_Block& g) -> double& { return g.DOSI_JYOKEN_2.D2[2]; },
+     Contractor::Consultant},
+    {Contractor_List::Parks, [](Global_Block& g) -> double& { return g.KOEN_JYOKEN_1.D2[2]; },
+     Contractor::Foundation},
+    {Contractor_List::Compensation, [](Global_Block& g) -> double& { return g.HOSYOU_JYOKEN.D2[1]; },
+     Contractor::Foundation},
+    {Contractor_List::Site_Work, [](Global_Block& g) -> double& { return g.GENBA_JYOKEN.D2[1]; },
+     Contractor::Foundation},
+};
+
+constexpr bool In_List_Order() {
+    for (std::size_t i = 0; i < std::size(Contractor_Lists); ++i)
+        if (static_cast<std::size_t>(Contractor_Lists[i].list) != i) return false;
+    return true;
+}
+static_assert(In_List_Order() && std::size(Contractor_Lists) == 5, "one meaning a list, in the lists' order");
+
+}  // namespace
+
+Contractor Contractor_Of(Global_Block& g, Contractor_List list) {
+    const Contractor_List_Meaning& meaning = Contractor_Lists[static_cast<std::size_t>(list)];
+    const double kind = meaning.kind(g);
+    if (kind == 0) return Contractor::Consultant;
+    if (kind == 1) return Contractor::Foundation;
+    const bool as_consultant = meaning.unchosen_as == Contractor::Consultant;
     Add_Unchosen_List(
-        g, form,
-        {"委託先", std::string(as_consultant ? "「コンサルタント」" : "「財団法人」") + "の諸経費率 " +
-                       common::Plain_Number_Text(common::Cut_15(rate * 100)) + "%"});
-    return rate;
+        g, "条件入力",
+        {"委託先", std::string(as_consultant ? "「コンサルタント」" : "「財団法人」") + "の諸経費率"});
+    return meaning.unchosen_as;
+}
+
+double Contractor_Rate(Global_Block& g, Contractor_List list, double consultant, double foundation) {
+    return Contractor_Of(g, list) == Contractor::Consultant ? consultant : foundation;
 }
 
 void Note_Unchosen_List_Prices_Nothing(Global_Block& g, std::string_view entry, std::string_view form,

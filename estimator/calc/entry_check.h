@@ -135,14 +135,20 @@ void Add_Unchosen_List(Global_Block& g, std::string_view form, const Unchosen_Li
 std::string Table_Set_Suffix(Global_Block& g, double choice, int edition, std::string_view domain,
                              std::string_view form);
 
-// Who takes the work (委託先: 0 コンサルタント, 1 財団法人) of a domain's conditions, as an overhead entry
-// reads it for its 諸経費 rate (a fraction): `consultant` for 0, `foundation` for 1, and for a kind left
-// unchosen (any other value) the rate of the entry `unchosen_as` says, as each entry always took it, named
-// with the rate it took ("委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"). Calc_Item holds
-// the entry.
+// Who takes the work (委託先: 0 コンサルタント, 1 財団法人), as a domain's conditions hold it, and the lists
+// that hold it, one a domain whose overhead entries read it for their 諸経費 rates.
 enum class Contractor { Consultant, Foundation };
-double Contractor_Rate(Global_Block& g, double kind, double consultant, double foundation,
-                       Contractor unchosen_as, std::string_view form);
+enum class Contractor_List { Design, Soil, Parks, Compensation, Site_Work };
+
+// Who takes the work by the domain's list, as every entry that reads the list takes it: the kind chosen, or,
+// for a list left unchosen (any value but 0 and 1), the one kind the list means then, named with what it
+// took ("委託先が未選択のため「コンサルタント」の諸経費率で計算しました"), so that the run names it once
+// however many entries read it. Calc_Item holds the entry.
+Contractor Contractor_Of(Global_Block& g, Contractor_List list);
+
+// The 諸経費 rate (a fraction) of an overhead entry of the domain: `consultant` or `foundation` as
+// Contractor_Of says.
+double Contractor_Rate(Global_Block& g, Contractor_List list, double consultant, double foundation);
 
 // Names for the end of the run, among the lists left unchosen, an entry that prices nothing because the list
 // its table or price code is chosen by was left unchosen, so that no table or code can be taken for it:

@@ -30,7 +30,7 @@ void One_Line_Write(Global_Block& g, const std::string& name, const std::string&
 }
 
 void Overhead_Write(Global_Block& g, double d, double r3) {
-    const double r2 = Contractor_Rate(g, g.SEKI_JYOKEN_1.D2[1], 1.2, 1.0, Contractor::Foundation, "条件入力");
+    const double r2 = Contractor_Rate(g, Contractor_List::Design, 1.2, 1.0);
     int n = 0;
     Set_Line(g, ++n, "直接人件費", "直接人件費", 1, "単", d, d, "");
     Set_Line(g, ++n, "諸経費", "諸経費", r2 * 100, "％", d, r2 * d, "");

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -93,7 +94,7 @@ struct Project_Header_Record {
     // The period; a year of 0 means no period is set.
     std::int16_t Start_Year = 0, End_Year = 0, Start_Month = 0, End_Month = 0, Start_Day = 0, End_Day = 0;
     // 1 the addressee, 2 the statement date as "yyyy/mm/dd" text, 3 to 9 carried, 10 the note of the result
-    // copy the project was saved with (result_copy_note.h).
+    // copy the project was saved with (result_owner/open_project.h).
     Strings<10> Header_Texts{};
 };
 
@@ -650,6 +651,9 @@ struct Global_Block {
     double Form_Left = 0;            // left edge of data-entry forms: the tree window's width
     double About_Left = 0;
     std::string Current_Form_Code;  // Work_Item_Key of the open data-entry form
+    // The data-entry forms that stored their records since the project was made or opened: a record that
+    // holds nothing but a stored 0 is theirs as stored, not new.
+    std::set<std::string, std::less<>> Stored_Form_Keys;
     std::string Project_Path;
     std::array<std::int16_t, 201> Work_Item_Flags{};  // 0 to 200; flags 1 to 80 are stored
     std::int16_t Round_Digits_Setting = 0;            // 100 or 1000, derived from option 7

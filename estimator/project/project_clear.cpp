@@ -92,6 +92,9 @@ void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, do
 
     // 9. The technical-expense rate of the five conditions records that have one.
     for (double* rate : g.Technical_Expense_Rates()) *rate = 20;
+
+    // 10. Every record is new again: no form has stored one yet.
+    g.Stored_Form_Keys.clear();
 }
 
 }  // namespace valkaro

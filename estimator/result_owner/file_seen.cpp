@@ -37,6 +37,12 @@ File_Seen See_File(const std::filesystem::path& path) {
     return seen;
 }
 
+File_Seen Seen_As_Written(const std::filesystem::path& path, const common::File_Version& written) {
+    File_Seen seen = See_File(path);
+    if (!(seen.identity.version == written)) return File_Seen{path.lexically_normal(), {}, {}};
+    return seen;
+}
+
 namespace {
 
 // The same file by another name (a hard link, or renamed): its device, inode and birth. A file made since at

@@ -32,6 +32,10 @@ struct File_Seen {
 // Looks at the file at `path` now and reads it for its digest.
 File_Seen See_File(const std::filesystem::path& path);
 
+// The file at `path` as this program has just written it in `written`: what it holds, where it is still that
+// version; the path alone where another was put there meanwhile (nothing is claimed of that one).
+File_Seen Seen_As_Written(const std::filesystem::path& path, const common::File_Version& written);
+
 // Whether `now` is the file `then` saw: the same bytes, in the file at the same path or in the same file by
 // another name (a hard link, or renamed: its device, inode and birth).
 bool Same_File_Seen(const File_Seen& then, const File_Seen& now);

@@ -4,6 +4,7 @@
 
 #include "common/code_page.h"
 #include "common/cp932_file.h"
+#include "common/paths.h"
 #include "common/regular_file.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_settings.h"
@@ -27,12 +28,6 @@ common::Digest Heading_Digest(const Result_Heading& heading) {
     std::string text = common::Digest_Text(heading.job);
     for (const std::string& domain : heading.domains) text += "\n" + domain;
     return common::Digest_Of(text);
-}
-
-bool Plainly_Not_Of(const Result_Heading& result, const Result_Heading& entries) {
-    if (result.job == entries.job) return false;
-    return !std::includes(entries.domains.begin(), entries.domains.end(), result.domains.begin(),
-                          result.domains.end());
 }
 
 Result_Content::Result_Content(std::string bytes, fs::path program_folder)
@@ -65,7 +60,7 @@ void Result_Content::Read_Statement() const {
     // written back.
     editor::Output_Settings settings;
     editor::POut_Read(program_folder_, settings);
-    const std::string place = (program_folder_ / "data" / "orsen_calc.dat").string();
+    const std::string place = (program_folder_ / "data" / common::Result_File_Name).string();
     editor::Estimate_Model model;
     if (editor::Estimate_Bytes_Read(bytes_, place, model).ok) {
         std::vector<std::string> domains;
@@ -107,6 +102,10 @@ const Result_Heading& Result_Content::Heading() const {
 const std::string& Result_Content::Job_Name() const {
     Read_Statement();
     return job_name_;
+}
+
+bool Of_Another_Job(const Result_Content& content, std::string_view job_name) {
+    return !content.Job_Name().empty() && content.Job_Name() != job_name;
 }
 
 bool Same_Result(const Result_Content& a, const Result_Content& b) {

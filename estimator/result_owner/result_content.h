@@ -25,14 +25,20 @@ Result_Heading Heading_Of(std::string_view job_name, std::vector<std::string> do
 // The heading as one digest, by which a record keeps it whatever texts it holds.
 common::Digest Heading_Digest(const Result_Heading& heading);
 
-// Whether a statement of heading `result` can plainly be of no entries of heading `entries`: its job name is
-// another, and it prices a domain those entries hold nothing of. A job name changed after the calculation,
-// or items ticked or unticked since, leave it plausibly theirs.
-bool Plainly_Not_Of(const Result_Heading& result, const Result_Heading& entries);
 
 // The job name the heading of a result's text (UTF-8) holds ("$HEAD10"); empty where it holds none. A name
 // is one line: a quote a damaged file never closes takes no more than that.
 std::string Result_Job_Name_Of(std::string_view text);
+
+// Whether a result holds an edit made in nimboEdit (an adjustment, a row or a figure changed there), as far as
+// a record tells: a copy saved by an earlier version, or a result no record tells of, cannot be told.
+enum class Edit_Known { Unknown, No, Yes };
+
+// Whether a result plainly is of another job than entries whose job name is `job_name`: its heading names a
+// job name, and another. A result whose heading names none (not a statement nimboEdit reads) is not told
+// apart by it.
+class Result_Content;
+bool Of_Another_Job(const Result_Content& content, std::string_view job_name);
 
 // A result file's bytes and what they hold. What takes reading the statement (the statement as nimboEdit
 // writes it back, the heading) is worked out on first use, once.

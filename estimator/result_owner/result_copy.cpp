@@ -68,9 +68,39 @@ fs::path Copy_Path(const Open_Project& project) {
     return Result_Copy_Name(project.file);
 }
 
+namespace {
+
+// Whether anything stands at `path`, a link that leads nowhere included.
+bool Stands(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::optional<fs::path> Copy_Beside(const fs::path& project_file) {
+    const fs::path wanted = Result_Copy_Name(project_file);
+    if (Stands(wanted)) return wanted;
+    const auto found = common::Find_Existing(wanted);
+    if (!found) return std::nullopt;
+    const fs::path its_project = fs::path(*found).replace_extension(project_file.extension());
+    if (its_project != project_file && Stands(its_project)) return std::nullopt;
+    return found;
+}
+
+std::optional<fs::path> Project_Beside(const fs::path& copy) {
+    const fs::path wanted = fs::path(copy).replace_extension(".ork");
+    if (Stands(wanted)) return wanted;
+    const auto found = common::Find_Existing(wanted);
+    if (!found) return std::nullopt;
+    const fs::path its_copy = Result_Copy_Name(*found);
+    if (its_copy != copy && Stands(its_copy)) return std::nullopt;
+    return found;
+}
+
 std::optional<fs::path> Find_Copy(const Open_Project& project) {
     if (!project.file.empty() && Result_Copy_Clash(project.file)) return std::nullopt;
-    auto copy = common::Find_Existing(Copy_Path(project));
+    auto copy = project.file.empty() ? common::Find_Existing(Copy_Path(project)) : Copy_Beside(project.file);
     // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
     if (copy && copy->filename().string().size() <= 4) copy.reset();
     return copy;
@@ -79,18 +109,18 @@ std::optional<fs::path> Find_Copy(const Open_Project& project) {
 std::optional<std::string_view> Why_Not_Its_Copy(const Open_Project& project, const Result_Content& content) {
     // A copy beside a project file is its result only when it was saved with it: a project saved where
     // another's file stood, or put there by hand, leaves the other's copy beside it. A file of an earlier
-    // version notes no copy: its copy is taken as it always was, unless it is plainly another project's
-    // result (another project's file put at its name).
+    // version notes no copy: its copy is taken as it always was where it is of the project's job name; one of
+    // another job name (another project's file put at its name, of the same kind of work or not) is not
+    // taken as the project's without a word.
     switch (project.note.kind) {
         case Result_Copy_Note::Kind::No_Copy:
             return "は計算結果のコピーなしで保存されています";
         case Result_Copy_Note::Kind::Copy:
-            if (project.note != Copy_Note_For(content.Bytes()))
+            if (!Notes_Copy(project.note, content.Bytes()))
                 return "を保存したときの計算結果のコピーとは内容が異なります";
             return std::nullopt;
         case Result_Copy_Note::Kind::Unnoted:
-            if (Plainly_Not_Of(content.Heading(), project.heading))
-                return "とは業務名も、計算した業務の種類も異なる計算結果です";
+            if (Of_Another_Job(content, project.job_name)) return "とは業務名が異なる計算結果です";
             return std::nullopt;
     }
     return std::nullopt;

@@ -27,10 +27,17 @@ std::filesystem::path Copy_Path(const Open_Project& project);
 // That copy, found without regard to letter case; nothing when there is none, when its name is no more than
 // ".dat" (a project without a job name has none), or when the project file's own name would be it.
 std::optional<std::filesystem::path> Find_Copy(const Open_Project& project);
+// The copy beside the project file `project_file`: of its name exactly, or in another letter case, unless
+// that copy is another project file's, which stands beside it in that case (p.dat beside p.ork is not the
+// copy of P.ork: names that differ in case alone are different files here).
+std::optional<std::filesystem::path> Copy_Beside(const std::filesystem::path& project_file);
+// The project file beside the result copy `copy` (its name with ".ork"), found the same way: nothing where
+// the project found in another letter case has its own copy of that case beside it.
+std::optional<std::filesystem::path> Project_Beside(const std::filesystem::path& copy);
 
 // Why a copy holding `content` is not the one the project's file notes, as the words that follow
 // 「業務データ」 (saved without a copy, with another copy, or, for a file of an earlier version that notes
-// none, plainly of other entries); nothing where it is.
+// none, of another job name); nothing where it is.
 std::optional<std::string_view> Why_Not_Its_Copy(const Open_Project& project, const Result_Content& content);
 
 // A project's copy as a command would take it.
@@ -49,8 +56,8 @@ struct Copy_Read {
 // The copy at `copy` of the project `project` (whose file, where saved, decides whose copy may stand there):
 // its own only when it has the project file's owner (this user's, for a project not saved yet), as has each
 // link on the way to it, is a regular file read whole, and is the copy the project's note names; a project
-// whose file notes none (an earlier version's) takes it unless it is plainly of other entries (its job name
-// another and a domain the project holds nothing of).
+// whose file notes none (an earlier version's) takes it unless its job name is not the project's: such a
+// copy is not adopted without a word, but left and told.
 Copy_Read Read_Copy(const Open_Project& project, const std::filesystem::path& copy,
                     const std::filesystem::path& program_folder);
 

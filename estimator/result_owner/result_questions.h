@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/default_answer.h"
 #include "estimator/result_owner/result_stamp.h"
 
 namespace valkaro::result_owner {
@@ -16,15 +17,39 @@ namespace valkaro::result_owner {
 // in nimboEdit, or not edited (the copy is what differs); and where the project put it there by
 // Ｅｄｉｔで開く of its copy, and nimboEdit adjusted it since. None says the project was closed: it may have
 // been killed.
-std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
+// `copy_edit` says whether the copy holds an edit of its own, which keeping the result gives up at the next
+// save; the question then names it.
+std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy,
+                                      Edit_Known copy_edit = Edit_Known::No);
 std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
                                         const std::filesystem::path& copy);
 std::string Edited_Opened_Result_Question(const std::filesystem::path& result,
-                                          const std::filesystem::path& copy);
+                                          const std::filesystem::path& copy,
+                                          Edit_Known copy_edit = Edit_Known::No);
+// The question before the project's own result, calculated and not edited since, is kept over its copy,
+// which holds an adjustment made in nimboEdit (`copy_edit` Yes), or may (Unknown): the calculation makes the
+// result again, the adjustment nothing does, so いいえ, Return's answer, puts the copy back.
+std::string Own_Result_Over_Edited_Copy_Question(const std::filesystem::path& result,
+                                                 const std::filesystem::path& copy, Edit_Known copy_edit);
 
 // The question a calculation asks in place of its start question where the open project's own result holds
 // an adjustment saved nowhere: いいえ, Return's answer, hands it on as it stands; はい calculates over it.
-std::string Own_Adjustment_Question(const std::filesystem::path& result, std::string_view job_name);
+// `entries_changed`: the entries have changed since that result was calculated, which the question names.
+std::string Own_Adjustment_Question(const std::filesystem::path& result, std::string_view job_name,
+                                    bool entries_changed = false);
+// 計算表示's question to calculate again (「再度計算を行います、前回の計算結果は上書されます」), with what is
+// known of the earlier result it would go over: that the entries have changed since it was calculated, and
+// whether it holds an edit made in nimboEdit. The default (Again_Default) calculates where the entries have
+// changed and nothing edited would go; else it keeps the earlier result.
+std::string Again_Question(bool entries_changed, Edit_Known holds_edit);
+common::Default_Answer Again_Default(bool entries_changed, Edit_Known holds_edit);
+// What opening a project says of the copy beside it, `copy`, where the project's file notes the data folder's
+// result (`result`) as the copy it was saved with and the copy there is another: a save that stopped before
+// it wrote the copy, or a file put there since. The result is taken back, and the next save writes the copy,
+// keeping the one there under a name of its own.
+std::string Copy_Behind_Its_Save_Message(const std::filesystem::path& copy,
+                                         const std::filesystem::path& project,
+                                         const std::filesystem::path& result);
 
 // The project file a result saved nowhere belongs to, as it stands now.
 enum class Owner_Project {

@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Heading = "valkaro-result-stamp 2";
+constexpr std::string_view Heading = "valkaro-result-stamp 3";
+// The form before, which named no entries and no edit held.
+constexpr std::string_view Earlier_Heading = "valkaro-result-stamp 2";
 // Far above what a stamp takes (a path is at most a few kilobytes).
 constexpr std::uintmax_t Max_Stamp_Bytes = 64u << 10;
 constexpr std::size_t Max_Key_Length = 64;
@@ -92,7 +94,7 @@ std::optional<Result_Stamp> Result_Stamp_From_Text(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!headed) {
-            if (line != Heading) return std::nullopt;
+            if (line != Heading && line != Earlier_Heading) return std::nullopt;
             headed = true;
             continue;
         }
@@ -108,6 +110,13 @@ std::optional<Result_Stamp> Result_Stamp_From_Text(std::string_view text) {
             const auto digest = common::Digest_From_Text(line);
             if (!digest || stamp.unedited.size() >= Max_Unedited_Results) return std::nullopt;
             stamp.unedited.push_back(*digest);
+        } else if (*kind == "entries") {
+            const auto digest = common::Digest_From_Text(line);
+            if (!digest || stamp.entries.size() >= Max_Entries_Digests) return std::nullopt;
+            stamp.entries.push_back(*digest);
+        } else if (*kind == "held-edit") {
+            if (stamp.held_edit != Edit_Known::Unknown || (line != "yes" && line != "no")) return std::nullopt;
+            stamp.held_edit = line == "yes" ? Edit_Known::Yes : Edit_Known::No;
         } else if (*kind == "project") {
             // "project <version> <born> <digest> <path>": the path is the rest of the line.
             const auto version = Take_Field(line);
@@ -162,7 +171,11 @@ std::string Result_Stamp_Text(const Result_Stamp& stamp) {
                 "\r\n";
     if (!stamp.opened.empty() && Keepable(stamp.opened)) text += "opened " + stamp.opened.string() + "\r\n";
     if (Key_Text(stamp.key)) text += "key " + stamp.key + "\r\n";
+    const std::size_t entries = std::min(stamp.entries.size(), Max_Entries_Digests);
+    for (std::size_t i = 0; i < entries; ++i) text += "entries " + common::Digest_Text(stamp.entries[i]) + "\r\n";
     if (stamp.heading) text += "heading " + common::Digest_Text(*stamp.heading) + "\r\n";
+    if (stamp.held_edit != Edit_Known::Unknown)
+        text += std::string("held-edit ") + (stamp.held_edit == Edit_Known::Yes ? "yes" : "no") + "\r\n";
     const std::size_t kept = std::min(stamp.unedited.size(), Max_Unedited_Results);
     for (std::size_t i = 0; i < kept; ++i)
         text += "unedited " + common::Digest_Text(stamp.unedited[i]) + "\r\n";
@@ -201,28 +214,6 @@ Stamp_Read Read_Result_Stamp(const fs::path& result_file) {
 
 common::Write_Result Write_Result_Stamp(const fs::path& result_file, const Result_Stamp& stamp) {
     return common::Replace_File_Whole(Result_Stamp_File(result_file), Result_Stamp_Text(stamp));
-}
-
-void Mark_Result_Coming(const fs::path& result_file) {
-    Stamp_Read read = Read_Result_Stamp(result_file);
-    if (read.state != Stamp_Read::State::Read || read.stamp.coming) return;
-    read.stamp.coming = true;
-    // Where the mark cannot be written, the result is not put either for the same folder's reasons, or the
-    // stamp written after it says whose the new one is.
-    Write_Result_Stamp(result_file, read.stamp);
-}
-
-Result_Stamp Stamp_Of_Put(const Result_Content& content, const File_Seen& project, std::string key) {
-    Result_Stamp stamp;
-    stamp.project = project;
-    stamp.key = std::move(key);
-    stamp.heading = Heading_Digest(content.Heading());
-    // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
-    // nothing of it is lost either.
-    stamp.unedited.push_back(content.Bytes_Digest());
-    if (content.Statement_Digest() != content.Bytes_Digest())
-        stamp.unedited.push_back(content.Statement_Digest());
-    return stamp;
 }
 
 }  // namespace valkaro::result_owner

@@ -45,6 +45,7 @@
 
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/window_place.h"
 
 namespace valkaro::platform {
 
@@ -74,8 +75,9 @@ void Map_Backing_Store(QWidget& window) {
 #endif
 }
 
-// As each top-level window is shown, maps its backing store (its first paint comes later, from the event
-// loop), and fits a file dialog to its texts.
+// As each top-level window is shown, fits a file dialog to its texts, keeps the window inside its screen
+// (once more when its frame is known), and maps its backing store at the size it then has (its first paint
+// comes later, from the event loop).
 class Backing_Store_Mapper : public QObject {
   public:
     using QObject::QObject;
@@ -83,9 +85,13 @@ class Backing_Store_Mapper : public QObject {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow()) {
-                Map_Backing_Store(*widget);
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget)) Fit_File_Dialog(*dialog);
+                Keep_On_Screen(*widget, QEvent::Show);
+                Map_Backing_Store(*widget);
             }
+        } else if (event->type() == QEvent::Move && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) Keep_On_Screen(*widget, QEvent::Move);
         }
         return false;
     }

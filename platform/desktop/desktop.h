@@ -47,7 +47,8 @@ void Japanese_System_Locale();
 // before its first paint fills them (in large pages where the store spans whole ones): filled page by
 // page, the store of a 1024×768 window stops at each of its 768 pages, which on a virtual machine costs
 // several times the mapping.
-// A file dialog, as it is shown, is fitted to its Japanese texts (Fit_File_Dialog).
+// A file dialog, as it is shown, is fitted to its Japanese texts (Fit_File_Dialog), and every window
+// opens inside its screen (Keep_On_Screen).
 bool Desktop_Setup(QApplication& app, Program program);
 
 // For a program's first line, before its application: reads the system's font configuration (some sixty

@@ -67,13 +67,13 @@ class Number_Guard : public QObject {
         return false;
     }
 
+    void Set_Rule(Figure_Rule rule) { rule_ = std::move(rule); }
+
     // What leaving the box now would leave in it, without refusing anything.
     QString Standing() const {
         const QString text = box_->text();
         return typed_ && !Refusal_Of(text).isEmpty() ? kept_ : text;
     }
-
-    void Set_Rule(Figure_Rule rule) { rule_ = std::move(rule); }
 
     void Add_Taken(std::function<void(Figure_Take)> taken) { taken_.push_back(std::move(taken)); }
     bool Typed() const { return typed_; }
@@ -82,7 +82,7 @@ class Number_Guard : public QObject {
     // Why a typed text is not kept: no number, or a figure the window's rule refuses; empty when it is kept.
     QString Refusal_Of(const QString& text) const {
         if (!Number_Text_Kept(text, empty_allowed_)) return Not_A_Number_Text(text);
-        if (!rule_ || text.trimmed().isEmpty()) return {};
+        if (!rule_) return {};
         return rule_(common::Typed_Number(text.toStdString()).value_or(0), text);
     }
 

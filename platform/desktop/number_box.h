@@ -35,7 +35,8 @@ using Figure_Rule = std::function<QString(double figure, const QString& typed)>;
 
 // Gives `box`, a box that takes numbers, a rule for the figures typed into it: a typed number the rule
 // refuses is refused as a text that is no number is (the box showing again what it held, the message told,
-// whatever left the box stopped). An empty box is never put to the rule, nor a text the program put there.
+// whatever left the box stopped). A box emptied is put to the rule as the figure 0 with an empty text, for
+// the rule to take or refuse as what the window stores for it; a text the program put there never is.
 // False, and nothing given, for a box that does not take numbers.
 bool Refuse_Figures(QLineEdit* box, Figure_Rule rule);
 

@@ -648,6 +648,31 @@ std::string Rewrite_Formula(std::string_view text, const Ref_Rewriter& rewriter)
 }
 
 namespace {
+// The kind of each token the scanner reads, by Tok.
+constexpr Formula_Token::Kind Token_Kinds[] = {Formula_Token::Kind::Constant, Formula_Token::Kind::Ref,
+                                               Formula_Token::Kind::Function, Formula_Token::Kind::Operator,
+                                               Formula_Token::Kind::Open,     Formula_Token::Kind::Close,
+                                               Formula_Token::Kind::Comma,    Formula_Token::Kind::Percent};
+static_assert(std::size(Token_Kinds) == static_cast<std::size_t>(Tok::End),
+              "one kind for each token but End");
+}  // namespace
+
+std::optional<std::vector<Formula_Token>> Scan_Formula(std::string_view text) {
+    std::size_t start = Formula_Start(text);
+    if (start >= text.size() || text[start] != '=') return std::nullopt;
+    Scanner scanner(text);
+    scanner.Start(start + 1);
+    std::optional<Parse_Error> error;
+    std::vector<Formula_Token> tokens;
+    for (Token token; scanner.Next_Token(token, error);) {
+        if (token.kind == Tok::End) return tokens;
+        tokens.push_back({Token_Kinds[static_cast<std::size_t>(token.kind)], token.pos, token.len,
+                          std::move(token.constant), token.op, std::move(token.ref)});
+    }
+    return std::nullopt;
+}
+
+namespace {
 // Moves one row of a reference for an insertion; false when it leaves the sheet.
 bool Insert_Row(int& row, int at, int count) {
     if (row >= at) row += count;

@@ -96,6 +96,19 @@ using Ref_Rewriter = std::function<Ref_Rewrite(const Reference&)>;
 // everything else (blanks included) stays as written. A text that does not scan is returned unchanged.
 std::string Rewrite_Formula(std::string_view text, const Ref_Rewriter& rewriter);
 
+// One token of a formula text as the scanner reads it; blanks between tokens are none. A reader that looks
+// for a figure written into formulas (a rate) finds it with the operators beside it.
+struct Formula_Token {
+    enum class Kind : std::uint8_t { Constant, Ref, Function, Operator, Open, Close, Comma, Percent };
+    Kind kind = Kind::Constant;
+    std::size_t pos = 0, len = 0;  // bytes of the formula text
+    Value constant;  // Constant: a number, a text (its quotes are in pos/len), TRUE/FALSE, an error
+    Binary_Op op = Binary_Op::Add;  // Operator
+    Reference ref;                  // Ref
+};
+// The tokens of a formula text after its "="; nothing for a text that is no formula or does not scan.
+std::optional<std::vector<Formula_Token>> Scan_Formula(std::string_view text);
+
 // Reference text: "計算書!J40", "'計算書 (2)'!$B$5", "J14:J19".
 std::string Reference_Text(const Reference& ref);
 // A sheet name as a formula writes it, quoted when it needs quotes.

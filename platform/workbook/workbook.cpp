@@ -40,6 +40,13 @@ void Workbook::Fill_On_Use(Sheet& sheet, std::unique_ptr<Sheet_Filler> filler, b
     sheet.filler_inert_ = inert;
 }
 
+void Workbook::Each_Sheet_Made(std::function<void(Sheet&)> made) {
+    made_ = std::move(made);
+    if (!made_) return;
+    for (auto& sheet : sheets_)
+        if (!sheet->filler_) made_(*sheet);
+}
+
 Sheet* Workbook::Filled(Sheet* sheet) const {
     if (!sheet || !sheet->filler_) return sheet;
     // Made on a sheet of its own and moved in whole, so that a fill that runs out of memory leaves the sheet
@@ -48,6 +55,7 @@ Sheet* Workbook::Filled(Sheet* sheet) const {
     filled.page_.print_area = sheet->page_.print_area;
     sheet->filler_->Fill(*this, filled);
     *sheet = std::move(filled);
+    if (made_) made_(*sheet);
     return sheet;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -329,6 +330,11 @@ class Workbook {
     // reader found that no rewrite made for a change on another sheet changes any of its formulas (none names
     // a sheet, and each reads back as it is written), so those rewrites pass the sheet by. The file reader's.
     void Fill_On_Use(Sheet& sheet, std::unique_ptr<Sheet_Filler> filler, bool inert);
+    // Puts every sheet through `made` once its cells are there: a sheet whose cells are made now at once, one
+    // whose cells are left to a filler as they are made, before anything reaches them. So a reader that
+    // brings each sheet of a file to a form of its own leaves the sheets a build never reaches unmade. A
+    // later call puts the sheets not made yet through its own `made` instead.
+    void Each_Sheet_Made(std::function<void(Sheet&)> made);
 
     // ---- rows and ranges (references in every sheet are updated as the spreadsheet does) ----
     // Inserts `count` empty rows at row `at` of `sheet`; the rows from `at` move down.
@@ -374,6 +380,7 @@ class Workbook {
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
+    std::function<void(Sheet&)> made_;  // Each_Sheet_Made
     int active_ = 0;
     std::vector<Style> styles_;
     std::unordered_map<Style, std::uint32_t, Style_Hash> style_index_;

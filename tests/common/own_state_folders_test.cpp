@@ -23,8 +23,8 @@ std::set<std::string>& Seen() {
     return seen;
 }
 
-// Each of the two leaves a record as the programs would (the ledger's folder in the state folder, a note in
-// the runtime folder), which the other, run after it, must not find.
+// Each of the two leaves a record in a folder of its own in the state and the runtime folder (as a lock or a
+// socket is left in the runtime folder), which the other, run after it, must not find.
 TEST_P(Own_State_Folders, AreFreshForEachTest) {
     for (const char* variable : {"XDG_STATE_HOME", "XDG_RUNTIME_DIR"}) {
         SCOPED_TRACE(variable);

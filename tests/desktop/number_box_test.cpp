@@ -212,8 +212,9 @@ TEST(NumberBox, AFigureTheWindowsRuleRefusesStopsAsATextThatIsNoNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Number_Dialog d;
+        // The window stores nothing for an emptied box: its rule takes it.
         ASSERT_TRUE(Refuse_Figures(d.box, [](double figure, const QString& typed) {
-            return figure < 1 ? QString("「%1」は 1 未満です。").arg(typed) : QString();
+            return !typed.isEmpty() && figure < 1 ? QString("「%1」は 1 未満です。").arg(typed) : QString();
         }));
         test_support::Type_Over(d.box, QString::fromUtf8(c.typed));
         EXPECT_EQ(Standing_Number(d.box), c.told ? 7.77 : QString::fromUtf8(c.shown).toDouble());

@@ -46,17 +46,26 @@ TEST(DosituDaysCalc, RecordFixturesToFieldDays) {
              g.DOSI_SIJYOU1_1.D1[1] = 2, g.DOSI_SIJYOU1_1.D1[3] = 2, g.DOSI_SIJYOU1_1.D1[4] = 25;
          },
          {{0, 2, 4, 4}, 4, 0, {0, 0, 2, 0, 4, 0, 4, 0}}},
-        {"a diameter left empty takes the largest; an unticked section and a 0 depth count nothing",
+        {"the largest diameter; an unticked section and a 0 depth count nothing",
          [](Global_Block& g) {
              Daily(g, 1, "T011", "10");
              Daily(g, 2, "T016", "1");
              g.DOSI_SIJYOU1_1.I1[1] = 1;
-             g.DOSI_SIJYOU1_1.D1[1] = 0, g.DOSI_SIJYOU1_1.D1[3] = -1, g.DOSI_SIJYOU1_1.D1[4] = 31;
+             g.DOSI_SIJYOU1_1.D1[1] = 0, g.DOSI_SIJYOU1_1.D1[3] = 2, g.DOSI_SIJYOU1_1.D1[4] = 31;
              g.DOSI_SIJYOU1_1.D1[8] = -5;                              // row 2: negative depth
              g.DOSI_SIJYOU1_1.D2[1] = 0, g.DOSI_SIJYOU1_1.D2[4] = 40;  // rock not ticked
          },
          // 3.1 days: categories 3 and 4 and the total round up to 4; category 2 (1.55) to 2.
          {{0, 2, 4, 4}, 4, 0, {0, 0, 2, 0, 4, 0, 4, 0}}},
+        {"a diameter left unchosen counts nothing, as the estimate prices the row nothing",
+         [](Global_Block& g) {
+             Daily(g, 1, "T011", "10");
+             Daily(g, 2, "T026", "2");
+             g.DOSI_SIJYOU1_1.I1[1] = 1, g.DOSI_SIJYOU1_1.I1[2] = 1;
+             g.DOSI_SIJYOU1_1.D1[1] = 0, g.DOSI_SIJYOU1_1.D1[3] = -1, g.DOSI_SIJYOU1_1.D1[4] = 31;
+             g.DOSI_SIJYOU1_1.D2[1] = 0, g.DOSI_SIJYOU1_1.D2[3] = -1, g.DOSI_SIJYOU1_1.D2[4] = 40;
+         },
+         {{0, 0, 0, 0}, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}}},
         {"3.05 days round down",
          [](Global_Block& g) {
              Daily(g, 1, "T028", "10");

@@ -134,7 +134,7 @@ TEST(GesuiKihon, ControlsToRecordAndBack) {
                 {EL(GESUI_KIHON.D1[6]), 2},
                 {EL(GESUI_KIHON.D1[7]), 150},
                 {EL(GESUI_KIHON.D1[13]), 0},
-                {EL(GESUI_KIHON.D1[14]), 20},
+                {EL(GESUI_KIHON.D1[14]), 0},  // a stored record's 0 rate, not the starting 20
                 {EL(GESUI_KIHON.D1[17]), 5}},
                {{"Text1(0)", "12000"},
                 {"Text2(0)", "35"},
@@ -220,9 +220,9 @@ TEST(GesuiSyosai, ControlsToRecordAndBack) {
                 {EL(GESUI_SYOSAI1.D1[34]), 5},
                 {EL(GESUI_SYOSAI1.D1[40]), 1},
                 {EL(GESUI_SYOSAI1.D1[54]), 2},
-                {EL(GESUI_SYOSAI1.D1[45]), 20},
+                {EL(GESUI_SYOSAI1.D1[45]), 0},  // a stored record's 0 rates, not the starting figures
                 {EL(GESUI_SYOSAI1.D1[46]), 35},
-                {EL(GESUI_SYOSAI1.D1[53]), 30},
+                {EL(GESUI_SYOSAI1.D1[53]), 0},
                 {EL(GESUI_SYOSAI1.D1[58]), 10},
                 {EL(GESUI_SYOSAI1.D1[27]), 9},
                 {EL(GESUI_SYOSAI1.D1[35]), 8},
@@ -237,7 +237,7 @@ TEST(GesuiSyosai, ControlsToRecordAndBack) {
                 {"Check3(0)", "1"},
                 {"Text4(0)", "5"},
                 {"Text4(1)", "10"},
-                {"Text7(0)", "20"},
+                {"Text7(0)", "0"},
                 {"Text7(1)", "35"},
                 {"Text8(0)", "2"},
                 {"Check11(2)", "1"}});

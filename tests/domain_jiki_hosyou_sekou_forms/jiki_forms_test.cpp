@@ -35,8 +35,8 @@ TEST(JikiJyoken, ControlsToRecordAndBack) {
                 {EL(JIKI_JYOKEN.D2[1]), 0},
                 {EL(JIKI_JYOKEN.D2[2]), 0},
                 {EL(JIKI_JYOKEN.D2[5]), 2}},
-               // The rate box opens with its design text again, so closing it now stores 20.
-               {{"Text1(1)", "20"},
+               // The rate box of the stored record shows its 0, so closing it keeps the 0.
+               {{"Text1(1)", "0"},
                 {"Text1(2)", ""},
                 {"Text1(3)", "50000"},
                 {"Text1(5)", "12,000"},
@@ -133,7 +133,8 @@ TEST(JikiMain, OkinawaBoxesOfTickedGroupsShowEvenZero) {
     EXPECT_EQ(o.Shown("Text5(1)"), "0");
     EXPECT_EQ(o.Shown("Text5(2)"), "3000");
     EXPECT_EQ(o.Shown("Text5(3)"), "0");
-    EXPECT_EQ(o.Shown("Text5(5)"), "1160");
+    // An unticked group of a record that holds anything shows what it holds, 0 too, not its opening prices.
+    EXPECT_EQ(o.Shown("Text5(5)"), "999");
 }
 
 TEST(JikiMain, TypeOptionShowsThePointsAndSoilOnlyWithItsSwitch) {

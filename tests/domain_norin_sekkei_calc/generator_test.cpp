@@ -170,7 +170,7 @@ TEST_F(Norin_Generator_Test, FarmRoadSteps) {
            {{1, Terrain_Label("丘陵地"), 1.0}, {2, Lanes_Label("１車線"), 0.9}, {3, "距離による補正＝", 1.0}},
            0.9,
            1}}},
-        {"a stage above 2 takes the detailed length table but no previous-stage factor",
+        {"a stage above 2, no entry of its list, is 実施設計 to the table, the length and the previous stage",
          [](Global_Block& g) {
              Road(g, 3, 2.0, {12});
              g.NSEKI_DOU.D1[24] = 1;
@@ -179,8 +179,11 @@ TEST_F(Norin_Generator_Test, FarmRoadSteps) {
            "付帯構造物設計図作成",
            "km",
            2.0,
-           {{1, Terrain_Label("丘陵地"), 1.0}, {2, Lanes_Label("１車線"), 0.9}, {3, "距離による補正＝", 1.7}},
-           0.9 * 1.7,
+           {{1, Terrain_Label("丘陵地"), 1.0},
+            {2, "前段設計による補正＝", 0.9},
+            {3, Lanes_Label("１車線"), 0.9},
+            {4, "距離による補正＝", 1.7}},
+           0.9 * 0.9 * 1.7,
            1}}},
         {"planning off: nothing",
          [](Global_Block& g) {

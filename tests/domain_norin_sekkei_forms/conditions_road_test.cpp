@@ -86,9 +86,9 @@ TEST(NorinSekkeiConditions, RoundTrips) {
          {EL(SEKI_JYOKEN_1.D2[7]), 1},
          {EL(SEKI_JYOKEN_1.D2[10]), 1}},
         {{"Combo2", "2"}, {"Combo1", "1"}, {"Text1(7)", "30"}, {"Check3", "1"}, {"Check4", "1"}});
-    // A rate box cleared stores 0 and shows "20" again.
+    // A rate box cleared stores 0 and shows the 0, not the starting "20".
     test_support::Round_Trip<&norin_sekkei_test::Register>(
-        Jyoken, nullptr, {{"Text1(7)", ""}}, {{EL(SEKI_JYOKEN_1.D2[2]), 0}}, {{"Text1(7)", "20"}});
+        Jyoken, nullptr, {{"Text1(7)", ""}}, {{EL(SEKI_JYOKEN_1.D2[2]), 0}}, {{"Text1(7)", "0"}});
 }
 
 TEST(NorinSekkeiConditions, TitleExtraItemsAndTableSet) {

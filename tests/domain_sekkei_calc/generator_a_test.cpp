@@ -291,12 +291,17 @@ TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
            0,
            "1"},
           {"SEKET-05.bug", "箱型函渠 現地踏査", 1, 1, {}, None}}},
-        {"portal frame: no shape chosen is 0 in the main entry and 1.2 in the skew entry; wing on one side",
+        {"portal frame: no shape chosen is 1.2 in the main entry and in the skew entry; wing on one side",
          [](Global_Block& g) {
              g.SEKI_MON_3.I1[2] = 1;
              Mon(g, 31, 2), Mon(g, 32, -1), Mon(g, 33, 1), Mon(g, 37, 2), Mon(g, 38, 1);
          },
-         {{"SEKET-01.bug", "門型ラーメン詳細設計", 2, 1, {}, {"基礎工検討", "現地踏査"}},
+         {{"SEKET-01.bug",
+           "門型ラーメン詳細設計",
+           2,
+           2.2,
+           {{1, "断面形状(  )による補正＝", 1.2}},
+           {"基礎工検討", "現地踏査"}},
           {"SEKET-01.bug",
            "門型ラーメン詳細設計 斜角による割増",
            2,

@@ -135,7 +135,7 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
          },
          {{EL(SUIDO_KAISAKU2.F2[1]), 5}, {EL(SUIDO_KAISAKU2.F2[2]), static_cast<double>(12345.678f)}},
          {{"Text3(0)", "12345.68"}, {"Combo3(0)", "5"}}},
-        {"a rate box cleared stores 0 and shows 20 again; the meetings are stored",
+        {"a rate box cleared stores 0 and shows it, not the starting 20; the meetings are stored",
          nullptr,
          [](Open_Cut& o) {
              o.Set("Text2(1)", "");
@@ -151,7 +151,7 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
           {EL(SUIDO_KAISAKU2.I1[6]), 1},
           {EL(SUIDO_KAISAKU2.D5[7]), 1},
           {EL(SUIDO_KAISAKU2.D5[8]), 30}},
-         {{"Text2(1)", "20"}, {"Text2(0)", "2"}, {"Text6(1)", "30"}}},
+         {{"Text2(1)", "0"}, {"Text2(0)", "2"}, {"Text6(1)", "30"}}},
         {"an unticked group: its rows shown and kept as they stand, the dialog's elements kept",
          [](Global_Block& g) {
              auto& r = g.SUIDO_KAISAKU2;

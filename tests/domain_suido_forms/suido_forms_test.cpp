@@ -90,7 +90,7 @@ TEST(SuidoForms, ControlsToRecordAndBack) {
          {{"Check1(0)", "1"}},
          {{EL(SUIDO_SUISIN.D1[1]), 0}, {EL(SUIDO_SUISIN.D2[8]), 30}},
          {{"Text1(0)", "0"}, {"Text1(1)", "0"}}},
-        {"pipe jacking unticked: empty counts and seven ticks shown, and stored so",
+        {"pipe jacking unticked: empty counts and seven ticks shown, and stored so; the rate cleared shows its 0",
          "Data_suido_suisin",
          [](Global_Block& g) {
              g.SUIDO_SUISIN.D1[1] = 3;
@@ -99,7 +99,7 @@ TEST(SuidoForms, ControlsToRecordAndBack) {
          },
          {{"Text2(1)", ""}},
          {{EL(SUIDO_SUISIN.D1[1]), 0}, {EL(SUIDO_SUISIN.D1[17]), 1}, {EL(SUIDO_SUISIN.D2[8]), 0}},
-         {{"Text1(0)", ""}, {"Check4(1)", "1"}, {"Text2(1)", "30"}, {"Combo6(3)", "0"}}},
+         {{"Text1(0)", ""}, {"Check4(1)", "1"}, {"Text2(1)", "0"}, {"Combo6(3)", "0"}}},
         {"shield, every control",
          "Data_suido_shild",
          nullptr,
@@ -277,14 +277,15 @@ TEST(SuidoForms, ControlsToRecordAndBack) {
           {"Option3(1)", "1"},
           {"Text4(2)", "15"},
           {"Text4(3)", "10"}}},
-        {"pump detailed design not ticked: its steps show what a fresh form shows, its volume comes back",
+        {"pump detailed design not ticked: its steps show what a fresh form shows, its volume comes back, its "
+         "record's 0 rate is kept (the basic design's new record takes its starting 40)",
          "Data_suido_pump",
          [](Global_Block& g) {
              g.SUIDO_PUMP_SY.D1[1] = 700;
              g.SUIDO_PUMP_SY.D1[12] = 0;
          },
          {},
-         {{EL(SUIDO_PUMP_SY.D2[12]), 0}, {EL(SUIDO_PUMP_KI.D2[15]), 40}, {EL(SUIDO_PUMP_SY.D2[16]), 30}},
+         {{EL(SUIDO_PUMP_SY.D2[12]), 0}, {EL(SUIDO_PUMP_KI.D2[15]), 40}, {EL(SUIDO_PUMP_SY.D2[16]), 0}},
          {{"Text3(0)", "700"}, {"Check4(11)", "1"}, {"Option3(0)", "0"}, {"Option3(1)", "0"}}},
     };
     for (const Round_Trip_Case& c : cases) {

@@ -17,6 +17,7 @@
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 #include "support/other_user.h"
+#include "support/rate_template.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -747,8 +748,8 @@ TEST_F(Build_Fixture, CoverMarkersTakeTheirFormulasTextsAndFormats) {
 }
 
 // A template of the days of another consumption tax rate (a user's "brevak.go" of those days) is built at the
-// rate in force: the tax row of its statement sheet and the notes of its covers are brought up; a tax formula
-// the estimator wrote in place of the rows' own stays theirs.
+// rate in force: the tax row of its statement sheet and the notes of its covers are brought up, a tax formula
+// the estimator wrote in place of the rows' own too, the rest of it as they wrote it.
 TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
     struct Case {
         const char* what;
@@ -762,7 +763,7 @@ TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
         {"the rows' own at 5 %", "", "新積算書横", 23, "=SUM(J22)*0.05", "=SUM(J22)*0.1"},
         {"the rows' own at 8 %", "", "新積算書横", 23, "=SUM(J22)*0.08", "=SUM(J22)*0.1"},
         {"the estimator's own", "", "新積算書横", 23, "=ROUNDDOWN(SUM(J22)*0.05,0)",
-         "=ROUNDDOWN(SUM(J22)*0.05,0)"},
+         "=ROUNDDOWN(SUM(J22)*0.1,0)"},
         {"the separate sheet's at 5 %", "F", "積算書Ｃ", 47, "=SUM(J46)*0.05", "=SUM(J46)*0.1"},
     };
     for (const Case& c : cases) {
@@ -786,6 +787,46 @@ TEST_F(Build_Fixture, ATemplateOfAnotherRateIsBuiltAtTheRateInForce) {
             EXPECT_EQ(cover.Get_Formula(note->row, note->col), "（消費税は10％）") << c.what << " " << type;
         }
     }
+}
+
+// A "brevak.go" of the 5 % days, as the template was shipped then: nothing nimboEdit writes from it carries
+// 5 % on any sheet, in either form of layout 3 and with every cover: not the workbook it builds (the sheets
+// the build does not use included), not its template copy "brevak.xls", not the copy it saves; and the tax it
+// computes is 10 %. A template at 10 % is copied byte for byte.
+TEST_F(Build_Fixture, NothingWrittenFromATemplateOfTheFivePercentDaysCarriesFivePercent) {
+    test_support::Write_Template_At_Rate(folder.Path() / "brevak.go", 5);
+    for (const char* flag : {"", "F"}) {
+        for (const int type : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(flag) + " cover " + std::to_string(type));
+            ctx.Separate_Flag = flag;
+            settings.Opt_Cover_Type = static_cast<std::int16_t>(type);
+            ASSERT_TRUE(Workbook_Build(ctx, model, settings))
+                << (window.messages.empty() ? "" : window.messages[0]);
+            EXPECT_EQ(test_support::Places_Of_Rate(*ctx.book, 5), std::vector<std::string>{});
+            workbook::Read_Result copy = workbook::Read_Xlsx_File(folder.Path() / "brevak.xls");
+            ASSERT_TRUE(copy.ok()) << copy.message;
+            EXPECT_EQ(test_support::Places_Of_Rate(*copy.book, 5), std::vector<std::string>{});
+
+            // The adjustment of 1,200 printed: the amount before tax is -1,200, its tax -120.
+            workbook::Sheet& statement = ctx.Statement();
+            const int tax_row = *flag ? 47 : 23;
+            EXPECT_EQ(statement.Get_Value(tax_row - 1, 10).number, -1200);
+            EXPECT_EQ(statement.Get_Value(tax_row, 10).number, -120);
+            workbook::Sheet& cover = ctx.Sheet_Named("鑑");
+            const auto tax = cover.Find("=ROUND(計算書!B10");
+            ASSERT_TRUE(tax);
+            EXPECT_EQ(cover.Get_Value(tax->row, tax->col).number, -120);
+
+            const fs::path chosen = folder.Path() / "見積";
+            ASSERT_TRUE(Statement_Copy_Save(*ctx.book, chosen).ok);
+            workbook::Read_Result saved = workbook::Read_Xlsx_File(chosen.string() + ".xlsx");
+            ASSERT_TRUE(saved.ok()) << saved.message;
+            EXPECT_EQ(test_support::Places_Of_Rate(*saved.book, 5), std::vector<std::string>{});
+        }
+    }
+    fs::remove(folder.Path() / "brevak.go");
+    ASSERT_TRUE(Workbook_Build(ctx, model, settings));
+    EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.xls"), Read_Bytes(folder.Path() / "brevak.org"));
 }
 
 TEST_F(Build_Fixture, CoverWithTheSeparateSheetAndAMarkerTwice) {

@@ -40,10 +40,11 @@ struct Editor_Folder {
     test_support::Temp_Folder temp;
     fs::path program;
     fs::path data_file;
-    explicit Editor_Folder(const fs::path& built = NIMBO_EDIT)
+    // On the statement `statement` (the detail sample unless given).
+    explicit Editor_Folder(const fs::path& built = NIMBO_EDIT, const fs::path& statement = Sample_Detail)
         : program(test_support::Install_Program(built, temp / "nimboEdit")) {
         temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
-        data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample_Detail));
+        data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(statement));
         EXPECT_TRUE(editor::POut_Write(temp.Path(), Session::Default_Settings()).ok);
     }
     void Start(QProcess& editor) const { test_support::Start_Program(editor, program); }

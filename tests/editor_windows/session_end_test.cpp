@@ -21,10 +21,11 @@ namespace session_end_test {
 using namespace editor_program;
 using editor_session::Sample_Summary;
 
-// The sample's statement as the editor writes it, with the adjustment given (none: the sample's own).
-std::string Written_With(std::optional<std::int64_t> adjustment) {
+// The sample's statement (the detail one unless given) as the editor writes it, with the adjustment given
+// (none: the sample's own).
+std::string Written_With(std::optional<std::int64_t> adjustment, const fs::path& statement = Sample_Detail) {
     editor::Estimate_Model model;
-    EXPECT_TRUE(editor::Estimate_File_Read(Sample_Detail, model).ok);
+    EXPECT_TRUE(editor::Estimate_File_Read(statement, model).ok);
     if (adjustment) model.Statement_Head.Adjust_Amount = *adjustment;
     return editor::Estimate_File_Text(model);
 }
@@ -54,9 +55,10 @@ struct Running_Editor {
     QProcess editor;
     std::string told;
     // `typed` into 調整額 (nothing: the built program itself, nothing typed), then `menu` chosen, or
-    // `class_price` typed into 単価変更 of the first item's breakdown.
-    Running_Editor(const char* typed, const char* menu, const char* class_price = nullptr)
-        : folder(typed ? NIMBO_EDIT_SESSION : NIMBO_EDIT) {
+    // `class_price` typed into 単価変更 of the first item's breakdown; on `statement`.
+    Running_Editor(const char* typed, const char* menu, const char* class_price = nullptr,
+                   const fs::path& statement = Sample_Detail)
+        : folder(typed ? NIMBO_EDIT_SESSION : NIMBO_EDIT, statement) {
         fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.temp / "brevak.org");
         env.Set("VALKARO_TEST_TYPED", typed ? std::optional<std::string>(typed) : std::nullopt);
         env.Set("VALKARO_TEST_MENU", menu ? std::optional<std::string>(menu) : std::nullopt);
@@ -95,18 +97,24 @@ const Ending Endings[] = {
     {"the workbook's preview open", "8000\r", "mnuFilePrint", SIGHUP, 8000, ""},
 };
 
+// Each ending on the detail statement, and the two signals on the summary statement, which the estimator
+// opens in nimboEdit by hand.
 TEST(SessionEnd, TheEditorWritesWhatWasEnteredAsItsClosingWritesItAndEnds) {
     test_support::Lasting_App();
-    for (const Ending& e : Endings) {
-        SCOPED_TRACE(e.what);
-        Running_Editor r(e.typed, e.menu);
+    std::vector<std::pair<Ending, fs::path>> endings;
+    for (const Ending& e : Endings) endings.emplace_back(e, Sample_Detail);
+    endings.emplace_back(Endings[1], Sample_Summary);
+    endings.emplace_back(Endings[2], Sample_Summary);
+    for (const auto& [e, statement] : endings) {
+        SCOPED_TRACE(std::string(e.what) + (statement == Sample_Summary ? ", the summary statement" : ""));
+        Running_Editor r(e.typed, e.menu, nullptr, statement);
         const std::string settings = r.folder.temp.Read("POut.ini");
         r.Signal(e.signal);
         ASSERT_TRUE(r.editor.waitForFinished(20000)) << "still running after 20 s";
         r.told += r.editor.readAllStandardError().toStdString();
         EXPECT_EQ(r.editor.exitStatus(), QProcess::NormalExit) << r.told;
         EXPECT_EQ(r.editor.exitCode(), 0);
-        EXPECT_EQ(Cp932_Text(r.folder.data_file), Written_With(e.written));
+        EXPECT_EQ(Cp932_Text(r.folder.data_file), Written_With(e.written, statement));
         EXPECT_EQ(r.folder.temp.Read("POut.ini"), settings);
         if (!e.told.empty()) {
             EXPECT_NE(r.told.find(e.told), std::string::npos) << r.told;

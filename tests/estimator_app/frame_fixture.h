@@ -120,8 +120,9 @@ struct Frame {
     // copies beside the project.
     void Result_Of_The_Project(const std::string& bytes) {
         const std::filesystem::path result = t.Write("data/orsen_calc.dat", bytes);
-        valkaro::result_owner::Note_Put(result, t.Path(), w->Result_Project(), valkaro::result_owner::Put::Calculated,
-                                        common::Version_Of(result));
+        const valkaro::result_owner::Open_Project p = w->Result_Project();
+        valkaro::result_owner::Note(result, t.Path(),
+                                    valkaro::result_owner::Calculated_Event(p, p.entries, common::Version_Of(result)));
     }
 };
 

@@ -260,7 +260,7 @@ TEST(ValkaroFile, QuitAsksToSaveDiscardOrStay) {
     f.answers.save_choices = {Choice::Discard};
     f.w->file_end();
     EXPECT_FALSE(f.w->isVisible());
-    EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
+    EXPECT_EQ(f.answers.asked.back(), "入力データが保存されていません。\nデータを上書保存します。");
     EXPECT_TRUE(f.answers.proposals.empty());
     EXPECT_EQ(f.t.Read("data/syoki.ini"), settings);
     f.w->show();
@@ -333,7 +333,7 @@ TEST(ValkaroFile, ReplacingTheProjectAsksBeforeUnsavedWorkIsLost) {
             f.answers.save_choices = {choice};
             (f.w.get()->*command.run)();
             ASSERT_EQ(f.answers.asked.size(), asked + 1);
-            EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
+            EXPECT_EQ(f.answers.asked.back(), "入力データが保存されていません。\nデータを上書保存します。");
 
             Global_Block saved;
             saved.Project_Path = mine.toStdString();
@@ -360,6 +360,145 @@ TEST(ValkaroFile, ReplacingTheProjectAsksBeforeUnsavedWorkIsLost) {
 }
 
 // 保存 that does not happen keeps the project: the name dialog closed, or the file not written.
+// Every command that lets the project go (新規作成, 開く by the menu and by the toolbar, 閉じる, 終了, the close
+// box) asks only while something is unsaved, and names what: the entries, the project's own result not yet
+// beside it, or both. A project opened and left as it was is let go unasked, and so is one closed already.
+// Ｅｄｉｔで開く, which keeps the entries open, asks about the result alone.
+TEST(ValkaroFile, LettingTheProjectGoAsksOnlyAboutWhatIsUnsavedAndNamesIt) {
+    enum class Unsaved { Nothing, Entries, Result, Both };
+    struct State {
+        Unsaved unsaved;
+        QString question;  // none: nothing is asked
+    };
+    const QString save = "データを上書保存します。";
+    const QString entries = "入力データが保存されていません。\n" + save;
+    const QString result = "計算結果が保存されていません。\n" + save;
+    const QString both = "入力データと計算結果が保存されていません。\n" + save;
+    const State states[] = {
+        {Unsaved::Nothing, {}}, {Unsaved::Entries, entries}, {Unsaved::Result, result}, {Unsaved::Both, both}};
+    const auto file = [](Frame& f, const char* name) {
+        return QString::fromStdString((f.t.Path() / name).string());
+    };
+    struct Command {
+        const char* name;
+        std::function<void(Frame&)> run;
+        bool entries_go;  // false: only the result would be lost, and only it is named
+    };
+    const Command commands[] = {
+        {"新規作成", [](Frame& f) { f.w->File_new(); }, true},
+        {"開く",
+         [&](Frame& f) {
+             f.answers.files.push_back(file(f, "other.ork"));
+             f.w->File_open();
+         },
+         true},
+        {"toolbar 開く",
+         [&](Frame& f) {
+             f.answers.files.push_back(file(f, "other.ork"));
+             f.w->Toolbar_Open();
+         },
+         true},
+        {"閉じる", [](Frame& f) { f.w->File_close(); }, true},
+        {"終了", [](Frame& f) { f.w->file_end(); }, true},
+        {"close box", [](Frame& f) { f.w->close(); }, true},
+        {"Ｅｄｉｔで開く",
+         [&](Frame& f) {
+             f.answers.files.push_back(file(f, "edited.dat"));
+             f.w->Run_Menu_Item("Edit_open");
+         },
+         false},
+    };
+    for (const Command& command : commands) {
+        for (const State& state : states) {
+            SCOPED_TRACE(std::string(command.name) + " " + std::to_string(static_cast<int>(state.unsaved)));
+            Frame f;
+            f.t.Write("edited.dat", "a result chosen to edit");
+            f.New_Project("Other");
+            f.answers.files.push_back(file(f, "other.ork"));
+            ASSERT_TRUE(f.w->File_new_save());
+            f.New_Project("Mine");
+            f.answers.files.push_back(file(f, "mine.ork"));
+            ASSERT_TRUE(f.w->File_new_save());
+            f.answers.files.push_back(file(f, "mine.ork"));
+            f.w->File_open();
+            ASSERT_EQ(f.g->Project_Path, file(f, "mine.ork").toStdString());
+            ASSERT_TRUE(f.w->New_Form());
+            if (state.unsaved == Unsaved::Entries || state.unsaved == Unsaved::Both)
+                f.w->New_Form()->Text1(3)->setText("県庁");
+            if (state.unsaved == Unsaved::Result || state.unsaved == Unsaved::Both)
+                f.Result_Of_The_Project("the result of Mine");
+            const std::size_t asked = f.answers.asked.size();
+            f.answers.save_choices = {Dialogs::Save_Choice::Cancel};
+            command.run(f);
+            const QString expected =
+                !command.entries_go && !state.question.isEmpty() && state.unsaved != Unsaved::Entries ? result
+                : command.entries_go                                                                  ? state.question
+                                                                                                      : QString();
+            if (expected.isEmpty()) {
+                EXPECT_EQ(f.answers.asked.size(), asked) << f.answers.asked.back().toStdString();
+            } else {
+                ASSERT_EQ(f.answers.asked.size(), asked + 1);
+                EXPECT_EQ(f.answers.asked.back(), expected);
+            }
+        }
+    }
+}
+
+// After 閉じる, whatever it was asked, 終了 has nothing left to ask about.
+TEST(ValkaroFile, QuitAfterCloseAsksNothing) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        Frame f;
+        f.New_Project("Mine");
+        f.answers.files.push_back(QString::fromStdString((f.t.Path() / "mine.ork").string()));
+        ASSERT_TRUE(f.w->File_new_save());
+        if (typed) {
+            f.w->FIle_prp();
+            f.w->New_Form()->Text1(3)->setText("県庁");
+        }
+        f.answers.save_choices = {Dialogs::Save_Choice::Discard};
+        f.w->File_close();
+        EXPECT_EQ(f.answers.asked.size(), typed ? 1u : 0u);
+        const std::size_t asked = f.answers.asked.size();
+        f.w->file_end();
+        EXPECT_FALSE(f.w->isVisible());
+        EXPECT_EQ(f.answers.asked.size(), asked);
+    }
+}
+
+// Each way a save can end without writing says so: the name dialog closed, the question over a file answered
+// no (the answers' queue gives no file), another program's change of the file kept.
+TEST(ValkaroFile, ASaveThatWritesNothingSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<bool(Frame&)> save;
+    };
+    const Case cases[] = {
+        {"上書保存, its dialog closed", [](Frame& f) { return f.w->File_save(); }},
+        {"名前を付けて保存, its dialog closed", [](Frame& f) { return f.w->File_new_save(); }},
+        {"上書保存 over a file another program changed, kept",
+         [](Frame& f) {
+             const QString mine = QString::fromStdString((f.t.Path() / "mine.ork").string());
+             f.answers.files.push_back(mine);
+             EXPECT_TRUE(f.w->File_new_save());
+             f.t.Write("mine.ork", f.t.Read("mine.ork") + "\r\n");
+             f.answers.files.push_back(mine);
+             f.answers.yes_no.push_back(false);
+             return f.w->File_save();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.New_Project("Mine");
+        EXPECT_FALSE(c.save(f));
+        ASSERT_FALSE(f.answers.messages.empty());
+        EXPECT_EQ(f.answers.messages.back(), "データを保存しませんでした。");
+        EXPECT_EQ(f.answers.titles.back(), "データ保存");
+        EXPECT_TRUE(f.answers.warnings.empty());
+    }
+}
+
 TEST(ValkaroFile, ASaveThatDoesNotHappenKeepsTheProjectOpen) {
     Frame f;
     f.New_Project("Mine");

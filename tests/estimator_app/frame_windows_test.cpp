@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "common/build_version.h"
 #include "common/cp932_file.h"
 #include "common/file_replace.h"
 #include "common/file_version.h"
@@ -499,7 +500,9 @@ TEST(ValkaroWindows, AboutBoxPlaceAndHiddenControls) {
     auto* box = static_cast<Help_main*>(f.w->Show_Window("Help_main"));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "ABCのバージョン情報");
-    EXPECT_EQ(box->lblVersion->text(), "ﾊﾞｰｼﾞｮﾝ 4.1.5");
+    // The build's version, which nimboCheck reads from the program file: its first three numbers.
+    const QString version = QString::fromUtf8(common::System_Version_Text);
+    EXPECT_EQ(box->lblVersion->text(), "ﾊﾞｰｼﾞｮﾝ " + version.section('.', 0, 2));
     EXPECT_EQ(Frame_Of(box)->pos(), QPoint(Px(3000), Px(1500)));
     // A fixed border without minimise and maximise buttons, around its designed client area.
     const Qt::WindowFlags flags = Frame_Of(box)->windowFlags();

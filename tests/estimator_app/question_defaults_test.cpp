@@ -17,6 +17,7 @@
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
+#include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 #include "support/return_on_boxes.h"
@@ -134,6 +135,76 @@ TEST(ValkaroQuestions, ReturnGivesTheAnswerThatLosesNothing) {
         EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{c.question, c.pressed}}));
         c.kept(f);
         f.answers.questions_in_boxes = nullptr;
+    }
+}
+
+// 上書保存 and 名前を付けて保存 in the program's own save dialog, Return pressed on 「データを上書きします。」: over
+// the project's own file, as it was read, the save the estimator asked for goes ahead; over any other file
+// (another project's, chosen by its name or by its name without the extension, or the file of a project
+// closed since) it keeps that file, and the save says that nothing was saved.
+TEST(ValkaroQuestions, ReturnSavesOverTheProjectsOwnFileAndKeepsAnyOther) {
+    struct Case {
+        const char* what;
+        std::function<void(Frame&)> before;
+        std::function<bool(Frame&)> save;
+        const char* chosen;  // in the save dialog, in the program folder
+        QMessageBox::StandardButton pressed;
+    };
+    const Case cases[] = {
+        {"上書保存 over its own file", {}, [](Frame& f) { return f.w->File_save(); }, "mine.ork", QMessageBox::Ok},
+        {"名前を付けて保存 over its own file", {}, [](Frame& f) { return f.w->File_new_save(); }, "mine.ork",
+         QMessageBox::Ok},
+        {"名前を付けて保存 over another project's file", {}, [](Frame& f) { return f.w->File_new_save(); },
+         "other.ork", QMessageBox::Cancel},
+        {"名前を付けて保存 over another project's file named without its extension", {},
+         [](Frame& f) { return f.w->File_new_save(); }, "other", QMessageBox::Cancel},
+        {"上書保存 over the file of the project closed before",
+         [](Frame& f) {
+             f.w->File_close();
+             f.w->FIle_prp();
+         },
+         [](Frame& f) { return f.w->File_save(); }, "mine.ork", QMessageBox::Cancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        const auto in_folder = [&](const char* name) { return QString::fromStdString((f.t.Path() / name).string()); };
+        f.New_Project("Other");
+        f.answers.files.push_back(in_folder("other.ork"));
+        ASSERT_TRUE(f.w->File_new_save());
+        f.New_Project("Mine");
+        f.answers.files.push_back(in_folder("mine.ork"));
+        ASSERT_TRUE(f.w->File_new_save());
+        f.answers.files.push_back(in_folder("mine.ork"));
+        f.w->File_open();
+        ASSERT_EQ(f.g->Project_Path, in_folder("mine.ork").toStdString());
+        if (c.before) c.before(f);
+        ASSERT_TRUE(f.w->New_Form());
+        f.w->New_Form()->Text1(3)->setText("県庁");
+        const std::string mine = f.t.Read("mine.ork"), other = f.t.Read("other.ork");
+        f.answers.questions_in_boxes = &Standard_Dialogs();
+        f.answers.files_in_dialogs = &Standard_Dialogs();
+        const bool saved = [&] {
+            test_support::Return_On_Boxes boxes;
+            Choose_In_Save_Dialog(f.t.Path() / c.chosen);
+            const bool written = c.save(f);
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{"データを上書きします。", c.pressed}}));
+            return written;
+        }();
+        f.answers.questions_in_boxes = nullptr;
+        f.answers.files_in_dialogs = nullptr;
+        EXPECT_EQ(saved, c.pressed == QMessageBox::Ok);
+        EXPECT_TRUE(f.t.Read("other.ork") == other) << "another project's file was written over";
+        if (saved) {
+            Global_Block back;
+            back.Project_Path = in_folder("mine.ork").toStdString();
+            ASSERT_TRUE(Project_Read(back, {}).ok());
+            EXPECT_EQ(back.Project_Header.Header_Texts[1], "県庁");
+        } else {
+            EXPECT_TRUE(f.t.Read("mine.ork") == mine) << "the file of a project closed was written over";
+            ASSERT_FALSE(f.answers.messages.empty());
+            EXPECT_EQ(f.answers.messages.back(), "データを保存しませんでした。");
+        }
     }
 }
 

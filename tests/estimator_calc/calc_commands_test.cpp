@@ -28,6 +28,7 @@
 #include "support/edited_result.h"
 #include "support/file_size_limit.h"
 #include "support/moved_wall_clock.h"
+#include "support/open_project.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
@@ -110,7 +111,7 @@ void Put_As_Another_Projects(const fs::path& folder, std::string_view bytes) {
     another.file = other;
     another.as_read = owner::See_File(other);
     another.key = owner::New_Project_Key();
-    owner::Note_Put(result, folder, another, owner::Put::Calculated, put.version);
+    test_support::Note_Calculated(result, folder, another, put.version);
 }
 
 // A statement nimboEdit reads: one of the calculation's, with the heading of 業務B.
@@ -781,6 +782,87 @@ TEST(Calc_Process_Test, ARunThatCannotWriteShowsNoOtherUsersResult) {
     EXPECT_EQ(test_support::Read_Bytes(result), soil_result);
 }
 
+// A program folder its users share, its data folder open to all of them, set up for the calculation to run as
+// the user nobody in a process of its own: the program installed there, and the command that runs it on a
+// project of the data folder; nothing when nobody cannot reach it (the test then skips, saying why).
+struct Shared_Program_Folder {
+    test_support::Temp_Folder temp;
+    fs::path folder = temp.Path(), data = folder / "data", result = data / "orsen_calc.dat";
+    fs::path program, stamp = folder / "data" / "orsen_calc.stamp";
+    std::string unreachable;
+    Shared_Program_Folder() {
+        ::chmod(folder.c_str(), 0755);
+        test_support::Copy_Built_Program_Folder(folder);
+        test_support::Share_Folder(data);
+        program =
+            test_support::Install_Program(CALC_COMMAND_PROGRAM, folder / fs::path(CALC_COMMAND_PROGRAM).filename());
+        if (!test_support::Other_User_Reaches(program))
+            unreachable = "the user nobody cannot reach " + program.string() + ": a folder above it lets nobody through";
+    }
+    test_support::Run_Ended Calculate(const fs::path& project, bool as_nobody) const {
+        return test_support::Run_Until({program.string(), folder.string(), project.string()},
+                                       std::chrono::minutes(2), as_nobody);
+    }
+};
+
+// The data folder's result and its stamp written by its owner (umask 022: the stamp is the owner's to write
+// alone; the result keeps the bits of the file it replaced, which its users may write). The user nobody
+// calculates the magnetic sample: its result is written, but its stamp cannot be; the run says so, naming
+// the stamp and whose file it is, and hands its result on. (It was told that the result had been replaced by
+// another calculation, and nothing was shown.)
+TEST(Calc_Process_Test, AResultWhoseStampAnotherUserOwnsIsWrittenToldAndHandedOn) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    const Shared_Program_Folder shared;
+    if (!shared.unreachable.empty()) GTEST_SKIP() << shared.unreachable;
+    const test_support::Run_Ended soil = shared.Calculate(shared.data / "サンプル地質.ork", false);
+    ASSERT_NE(soil.output.find("start:brevak\n"), std::string::npos) << soil.output;
+    ASSERT_TRUE(fs::exists(shared.stamp));
+    ::chmod(shared.result.c_str(), 0666);
+    ::chmod(shared.stamp.c_str(), 0644);
+    const std::string soil_result = test_support::Read_Bytes(shared.result);
+
+    const test_support::Run_Ended magnetic = shared.Calculate(shared.data / "サンプル磁気探査.ork", true);
+    EXPECT_TRUE(magnetic.in_time) << magnetic.output;
+    EXPECT_NE(magnetic.output.find("message:計算結果の持ち主の記録 " + shared.stamp.string() +
+                                   " を書き込めませんでした。|" + shared.stamp.string() + " は"),
+              std::string::npos)
+        << magnetic.output;
+    EXPECT_NE(magnetic.output.find("ユーザー root"), std::string::npos) << magnetic.output;
+    EXPECT_EQ(magnetic.output.find("書き換えられました"), std::string::npos) << magnetic.output;
+    EXPECT_NE(magnetic.output.find("start:brevak\n"), std::string::npos) << magnetic.output;
+    EXPECT_NE(test_support::Read_Bytes(shared.result), soil_result);
+}
+
+// The user nobody calculates the magnetic sample P, then makes its stamp read-only, and calculates Q, a
+// project of the same job name: the stamp, which tells of P's result, cannot be marked for Q's, so Q's result
+// is not put there, and the run says why, naming the stamp; P's result stays, told of truly. (Q's result was
+// written under P's stamp, and opening P took it for an edit of P's.)
+TEST(Calc_Process_Test, AStampThatTellsAndCannotBeMarkedKeepsTheResultItTellsOf) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    const Shared_Program_Folder shared;
+    if (!shared.unreachable.empty()) GTEST_SKIP() << shared.unreachable;
+    const fs::path p = shared.data / "サンプル磁気探査.ork", q = shared.data / "Q.ork";
+    fs::copy_file(p, q);
+    ::chmod(q.c_str(), 0666);
+    const test_support::Run_Ended first = shared.Calculate(p, true);
+    ASSERT_NE(first.output.find("start:brevak\n"), std::string::npos) << first.output;
+    const std::string p_result = test_support::Read_Bytes(shared.result);
+    ASSERT_TRUE(fs::exists(shared.stamp));
+    ::chmod(shared.stamp.c_str(), 0444);
+    const std::string p_stamp = test_support::Read_Bytes(shared.stamp);
+
+    const test_support::Run_Ended second = shared.Calculate(q, true);
+    EXPECT_TRUE(second.in_time) << second.output;
+    EXPECT_NE(second.output.find("message:計算結果を書き込めませんでした。|計算結果の持ち主の記録 " +
+                                 shared.stamp.string() + " を書き込めないため、" + shared.result.string() +
+                                 " を置き換えませんでした。"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find("start:"), std::string::npos) << second.output;
+    EXPECT_EQ(test_support::Read_Bytes(shared.result), p_result);
+    EXPECT_EQ(test_support::Read_Bytes(shared.stamp), p_stamp);
+}
+
 #if defined(BREVAK_PROGRAM) && defined(NIMBO_EDIT_PROGRAM)
 // The programs a hand-off starts, brevak and nimboEdit themselves, started by the test in the program
 // folder as the hand-off of a calculation in a process of its own starts them: offscreen, their messages on
@@ -1314,7 +1396,7 @@ TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuesti
 // The earlier result is the copy a save of the project writes beside it, whatever the project's name: a
 // project saved as "projQ" has its copy in "projQ.dat", not in "p.dat", which may be another project's.
 TEST_F(Command_Test, EarlierResultPath) {
-    const auto earlier = [&] { return owner::Copy_Path(owner::Project_Of(*g, {}, false, {}, false)); };
+    const auto earlier = [&] { return owner::Copy_Path(test_support::Open_Project_Of(*g, {}, false, {}, false)); };
     for (const char* project : {"/p/q/工事.ork", "/p/q/projQ", "/p/q/abcdefgh.x", "/p/q.r/s"}) {
         g->Project_Path = project;
         EXPECT_EQ(earlier(), owner::Result_Copy_Name(project)) << project;

@@ -6,9 +6,10 @@
 // correction dialog). The sample is then calculated with that element unchosen and with each entry: where the
 // statement differs, a generator reads the list, and the run left unchosen must name it
 // (「…が未選択のため…」, 「…が選ばれていない…」) in a line no entry's run has; and in no case may it tell a
-// table missing that not every entry's run misses. A list a form gains later is in the inventory on its first
-// run. What the test drew is kept beside the tests (tests/unchosen_inventory/<form>.txt) for a person to
-// read.
+// table missing that not every entry's run misses. However many writers and engines read the list, those
+// lines name one entry it was taken as, and where that is an entry of the list, the statement with it chosen
+// has the same figures. A list a form gains later is in the inventory on its first run. What the test drew is
+// kept beside the tests (tests/unchosen_inventory/<form>.txt) for a person to read.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,12 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@
 #include "support/data_form_test.h"
 #include "support/font_cache_leaks.h"
 #include "support/temp_folder.h"
+#include "unchosen_notes.h"
 
 namespace {
 
@@ -246,6 +249,9 @@ struct List_Control {
     std::string name;
     std::vector<std::function<void(QWidget*)>> tries;
     bool options = false;
+    // Its entries as it shows them, and how one of them is chosen by its position.
+    std::vector<std::string> entries;
+    std::function<void(QWidget*, std::size_t)> choose;
 };
 
 std::vector<List_Control> List_Controls(QWidget* w) {
@@ -257,12 +263,16 @@ std::vector<List_Control> List_Controls(QWidget* w) {
             if (p >= 0 && std::find(positions.begin(), positions.end(), p) == positions.end())
                 positions.push_back(p);
         if (positions.size() < 2) continue;  // no entry to choose
-        List_Control l{name.toStdString(), {}, false};
+        List_Control l{name.toStdString(), {}, false, {}, [name](QWidget* in, std::size_t p) {
+                           for (QComboBox* b : in->findChildren<QComboBox*>())
+                               if (b->objectName() == name) b->setCurrentIndex(static_cast<int>(p));
+                       }};
         for (int p : positions)
             l.tries.push_back([name, p](QWidget* in) {
                 for (QComboBox* b : in->findChildren<QComboBox*>())
                     if (b->objectName() == name) b->setCurrentIndex(p);
             });
+        for (int i = 0; i < c->count(); ++i) l.entries.push_back(c->itemText(i).toStdString());
         out.push_back(l);
     }
     std::vector<QWidget*> parents;
@@ -280,7 +290,12 @@ std::vector<List_Control> List_Controls(QWidget* w) {
                     if (b->objectName() == n) buttons.push_back(b);
             return buttons;
         };
-        List_Control l{names.front().toStdString(), {}, true};
+        List_Control l{names.front().toStdString(), {}, true, {}, [group](QWidget* in, std::size_t i) {
+                           const auto buttons = group(in);
+                           if (i < buttons.size()) buttons[i]->click();
+                       }};
+        for (QRadioButton* b : parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            l.entries.push_back(b->text().toStdString());
         l.tries.push_back([group](QWidget* in) {
             const auto buttons = group(in);
             for (QRadioButton* b : buttons) b->setAutoExclusive(false);
@@ -303,6 +318,8 @@ struct Stored_List {
     Element element;
     double unchosen = 0;
     std::vector<double> chosen;
+    // What each entry of the list, as it shows it, stores.
+    std::vector<std::pair<std::string, double>> entries;
 };
 
 // Whether a value is a figure a window works out from the choice and its boxes (an amount in yen, a
@@ -334,7 +351,7 @@ void Note_Stored(const std::string& window, const List_Control& l,
         const bool none_apart = !chosen.count(tries[0][i]);
         if (!l.options && !none_apart) continue;
         if (l.options && tries.size() == 2 && !none_apart) continue;  // a single button changes nothing
-        Stored_List s{window, l.name, elements[i], none_apart ? common::Val(tries[0][i]) : -1, {}};
+        Stored_List s{window, l.name, elements[i], none_apart ? common::Val(tries[0][i]) : -1, {}, {}};
         for (std::size_t t = first_choice; t < tries.size(); ++t)
             s.chosen.push_back(common::Val(tries[t][i]));
         stored.push_back(s);
@@ -405,6 +422,17 @@ Ticked_Form Open_Ticked(const std::string& name, const fs::path& folder, const s
     tick();
     form->Save_Data();
     const auto ticked = std::make_unique<Global_Block>(g);
+    // What each entry of `l` stores in the elements found for it from `from` on, each entry chosen on the
+    // ticked block by `choose_and_store`, which says whether it could choose it.
+    auto note_entries = [&](const List_Control& l, std::size_t from,
+                            const std::function<bool(std::size_t)>& choose_and_store) {
+        for (std::size_t i = 0; i < l.entries.size() && from < out.stored.size(); ++i) {
+            g = *ticked;
+            if (!choose_and_store(i)) break;
+            for (std::size_t k = from; k < out.stored.size(); ++k)
+                out.stored[k].entries.emplace_back(l.entries[i], Number(g, out.stored[k].element));
+        }
+    };
     for (const List_Control& l : List_Controls(form)) {
         std::vector<std::vector<std::string>> tries;
         for (const auto& set : l.tries) {
@@ -413,7 +441,13 @@ Ticked_Form Open_Ticked(const std::string& name, const fs::path& folder, const s
             form->Save_Data();
             tries.push_back(Snapshot(g));
         }
+        const std::size_t from = out.stored.size();
         Note_Stored(name, l, tries, out.stored);
+        note_entries(l, from, [&](std::size_t i) {
+            l.choose(form, i);
+            form->Save_Data();
+            return true;
+        });
     }
     g = *ticked;
     form->Exit_Data();
@@ -458,7 +492,17 @@ Ticked_Form Open_Ticked(const std::string& name, const fs::path& folder, const s
                         Settle();
                         tries.push_back(Snapshot(g));
                     }
-                    if (tries.size() == l.tries.size()) Note_Stored(window, l, tries, out.stored);
+                    if (tries.size() != l.tries.size()) continue;
+                    const std::size_t from = out.stored.size();
+                    Note_Stored(window, l, tries, out.stored);
+                    note_entries(l, from, [&](std::size_t i) {
+                        const std::vector<QWidget*> now = open();
+                        if (wi >= now.size()) return false;
+                        l.choose(now[wi], i);
+                        if (QPushButton* ok = Ok_Button(now[wi])) ok->click();
+                        Settle();
+                        return true;
+                    });
                 }
             }
             close_windows();
@@ -521,8 +565,73 @@ const Answer_Of_Its_Own* Answer_Of(const std::string& element) {
     return nullptr;
 }
 
-bool Names_A_List(const std::string& note) {
-    return note.find("未選択") != std::string::npos || note.find("選ばれて") != std::string::npos;
+using unchosen_notes::Names_A_List;
+
+// The figures of a statement, line by line, without its texts: the name a correction takes from the entry
+// chosen ("車線数( 7～8 )") is not there for a list left unchosen, and the end of the run names what it took.
+std::vector<std::string> Figures(const std::string& statement) {
+    std::vector<std::string> figures;
+    for (std::size_t at = 0; at < statement.size();) {
+        std::size_t end = statement.find('\n', at);
+        if (end == std::string::npos) end = statement.size();
+        std::string line = statement.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" -.0123456789E+") == std::string::npos &&
+            line.find_first_of("0123456789") != std::string::npos)
+            figures.push_back(line);
+        at = end + 1;
+    }
+    return figures;
+}
+
+// An entry as the lists and the run's notes write it, to compare them: without its blanks and the unit ㎜,
+// its full-width letters and digits half-width ("原　　野　= -0.3" is "原野=-0.3", "１００ｍ" "100m").
+std::string Plain_Entry(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+        const std::size_t left = text.size() - at;
+        if (byte(0) == ' ') {
+            ++at;
+        } else if (left >= 3 && text.compare(at, 3, "　") == 0) {
+            at += 3;
+        } else if (left >= 3 && text.compare(at, 3, "㎜") == 0) {
+            at += 3;
+        } else if (left >= 3 && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD)) {
+            // U+FF01 to U+FF5E, the full-width forms of "!" to "~".
+            const unsigned code = ((byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu)) + 0xF000u;
+            if (code >= 0xFF01 && code <= 0xFF5E)
+                out.push_back(static_cast<char>(code - 0xFF01 + '!'));
+            else
+                out.append(text, at, 3);
+            at += 3;
+        } else {
+            out.push_back(text[at++]);
+        }
+    }
+    return out;
+}
+
+// What the list stores for the entry a note names, where it is one of the list's: the entry as the list
+// shows it, or with the rate it gives after "=" ("10以上 = +0.4" for 「10以上」).
+std::optional<double> Value_Of_Entry(const Stored_List& s, const std::string& entry) {
+    const std::string named = Plain_Entry(entry);
+    for (const auto& [text, value] : s.entries) {
+        const std::string shown = Plain_Entry(text);
+        if (!shown.empty() && (shown == named || shown.starts_with(named + "="))) return value;
+    }
+    return std::nullopt;
+}
+
+// The first line at which two statements' figures part, for a failure to show.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i]) ++i;
+    if (i == n)
+        return "figure " + std::to_string(n) + " of " + std::to_string(a.size()) + " and " +
+               std::to_string(b.size());
+    return "figure " + std::to_string(i) + ": " + a[i] + " and " + b[i];
 }
 
 // The registered forms, in the part of them one test takes.
@@ -573,9 +682,35 @@ TEST_P(Every_List, ReadUnchosenIsNamedAndNeverToldAsATableMissing) {
             std::vector<std::string> named;
             for (const std::string& n : left.Notes())
                 if (!chosen_notes.count(n) && Names_A_List(n)) named.push_back(n);
+            // However many writers read the list, they took it as one entry, and as that entry chosen prices
+            // it.
+            const std::set<std::string> taken = unchosen_notes::Entries_Taken(named);
+            const std::optional<double> entry =
+                taken.size() == 1 ? Value_Of_Entry(s, *taken.begin()) : std::nullopt;
             inventory << s.element.name << "\t" << s.window << " " << s.control << "\t"
-                      << (read ? "read" : "not read here") << (named.empty() ? "" : "\t" + named.front())
-                      << "\n";
+                      << (read ? "read" : "not read here") << (named.empty() ? "" : "\t" + named.front());
+            if (taken.size() == 1)
+                inventory << "\ttaken as 「" << *taken.begin() << "」"
+                          << (entry ? ", priced as that entry chosen" : ", no entry of the list");
+            if (taken.size() == 1 && !entry)
+                for (const auto& e : s.entries) inventory << " [" << e.first << "]";
+            inventory << "\n";
+            std::string lines;
+            for (const std::string& n : named) lines += "\n  " + n;
+            EXPECT_LE(taken.size(), 1u)
+                << where << " left unchosen is taken as " << taken.size() << " entries:" << lines;
+            if (entry) {
+                const auto same = std::find(s.chosen.begin(), s.chosen.end(), *entry);
+                const Outcome as_entry = same != s.chosen.end()
+                                             ? chosen[static_cast<std::size_t>(same - s.chosen.begin())]
+                                             : Calculate(folder, *ticked.block, s.element, *entry);
+                const std::vector<std::string> left_figures = Figures(left.statement);
+                const std::vector<std::string> entry_figures = Figures(as_entry.statement);
+                EXPECT_TRUE(left_figures == entry_figures)
+                    << where << " left unchosen is named as 「" << *taken.begin()
+                    << "」 and priced otherwise than that entry chosen, from "
+                    << First_Difference(left_figures, entry_figures);
+            }
             if (!read || !named.empty() || Answer_Of(s.element.name)) continue;
             std::vector<std::string> told;
             for (const std::string& n : left.Notes())

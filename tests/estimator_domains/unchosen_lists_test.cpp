@@ -1,7 +1,7 @@
 // A list the estimator left unchosen on a ticked item, through the shipped samples end to end: every class
 // or correction list a generator prices by in place of a choice, left unchosen (-1), is named at the end of
-// the run with the item, the list and what it took, and the entry is priced as before: as the choice the
-// name says it took, where a list entry gives it.
+// the run with the item, the list and what it took, as one entry to every entry that reads it, and the entry
+// is priced as before: as the choice the name says it took, where a list entry gives it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +11,17 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
+#include "estimator/domains/sekkei/sekkei_work_rows.h"
 #include "estimator/domains/suido/suido_open_cut.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "sample_runs.h"
 #include "support/all_generators.h"
+#include "unchosen_notes.h"
 
 namespace {
 
@@ -194,7 +197,8 @@ const Unchosen_Case Cases[] = {
          auto& r = g.DOSI_BOLING2;
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = -1, r.D1[4] = 10, r.D1[5] = 1;
      },
-     ": ボーリング孔径が未選択のため「46mm =0.8」の補正で計算しました"},
+     ": ボーリング孔径が未選択のため「46mm =0.8」の補正で計算しました",
+     [](Global_Block& g) { g.DOSI_BOLING2.D1[3] = 0; }},
     // Sewerage: a design condition left unchosen in the correction dialog reads as "有り -10%".
     {Sewerage, "実施設計（詳細設計） GESUI_SYOSAI1 D2(1)",
      [](Global_Block& g) { g.GESUI_SYOSAI1.D2[1] = -1; },
@@ -357,29 +361,37 @@ const Unchosen_Case Cases[] = {
          auto& r = g.NSEKI_DOU;
          r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 1, r.D1[4] = 1, r.D1[23] = -1;
      },
-     ": 種類が未選択のため「実施設計」の歩掛（距離による補正は実施設計以外のもの）で計算しました"},
-    // Who takes the work (委託先) left unchosen in a project file: the overhead entry takes the rate
-    // it always took for a value that is no entry, 財団法人's, and says so; the soil survey's own
-    // overhead, which lowers its rate for 財団法人 alone, takes コンサルタント's.
+     ": 種類が未選択のため「実施設計」の歩掛と補正で計算しました",
+     [](Global_Block& g) { g.NSEKI_DOU.D1[23] = 2; }},
+    // The stage read by the tables, the length factors and the previous-stage design alike.
+    {Survey, "農道 NSEKI_DOU D1(23), a previous stage done",
+     [](Global_Block& g) {
+         auto& r = g.NSEKI_DOU;
+         r.I1[1] = 1, r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 2.5, r.D1[5] = 1, r.D1[10] = 1, r.D1[23] = -1;
+         r.D1[24] = 1;
+     },
+     ": 種類が未選択のため「実施設計」の歩掛と補正で計算しました",
+     [](Global_Block& g) { g.NSEKI_DOU.D1[23] = 2; }},
+    // Who takes the work (委託先) left unchosen in a project file: an overhead entry read by itself takes the
+    // kind it always took for a value that is no kind, 財団法人, and says so; the soil survey's two overhead
+    // entries, one of which lowers its rate for 財団法人 alone and the other raises its own for
+    // コンサルタント alone, both take コンサルタント, named once.
     {Parks, "公園 条件入力 KOEN_JYOKEN-1 D2(2)", [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = -1; },
-     "公園業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）",
+     "公園業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.KOEN_JYOKEN_1.D2[2] = 1; }},
     {Survey, "設計 条件入力 SEKI_JYOKEN-1 D2(1)", [](Global_Block& g) { g.SEKI_JYOKEN_1.D2[1] = -1; },
-     "設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）",
+     "設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.SEKI_JYOKEN_1.D2[1] = 1; }},
     {Compensation, "補償 条件入力 HOSYOU_JYOKEN D2(1)", [](Global_Block& g) { g.HOSYOU_JYOKEN.D2[1] = -1; },
-     "補償調査業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 "
-     "90%で計算しました（入力画面「条件入力」）",
+     "補償調査業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.HOSYOU_JYOKEN.D2[1] = 1; }},
     {Site_Work, "現場技術 条件入力 GENBA_JYOKEN D2(1)", [](Global_Block& g) { g.GENBA_JYOKEN.D2[1] = -1; },
-     "現場技術業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 "
-     "70%で計算しました（入力画面「条件入力」）",
+     "現場技術業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました（入力画面「条件入力」）",
      [](Global_Block& g) { g.GENBA_JYOKEN.D2[1] = 1; }},
     {Soil, "地質 条件入力 DOSI_JYOKEN-2 D2(2)", [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = -1; },
-     ": 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました（入力画面「条件入力」）"},
-    {Soil, "地質 条件入力 DOSI_JYOKEN-2 D2(2), the survey's overhead",
-     [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = -1; },
-     ": 委託先が未選択のため「コンサルタント」の諸経費率 "},
+     "地質業務 諸経費: "
+     "委託先が未選択のため「コンサルタント」の諸経費率で計算しました（入力画面「条件入力」）",
+     [](Global_Block& g) { g.DOSI_JYOKEN_2.D2[2] = 0; }},
     // A control-point row priced with the first row's table (the first holding no points), its felling left
     // unchosen, took that table.
     {Survey, "基準点測量 SOKU_KIJYUN-1 D1(36)",
@@ -390,6 +402,36 @@ const Unchosen_Case Cases[] = {
      },
      "測量業務 基準点測量「３級基準点測量」: "
      "伐採（2行目）が未選択のため「伐採なし」の歩掛（1行目）で計算しました"},
+    // A felling left unchosen is 伐採なし to the table and to the grouping of the rows alike: beside a row of
+    // 伐採なし the rows are one entry, as they are with both chosen so.
+    {Survey, "基準点測量 SOKU_KIJYUN-1 D1(31), beside a row of 伐採なし",
+     [](Global_Block& g) {
+         auto& r = g.SOKU_KIJYUN_1;
+         r.I1[3] = 1, r.D1[31] = -1, r.D1[32] = 0, r.D1[33] = 0, r.D1[35] = 10;
+         r.D1[36] = 1, r.D1[37] = 0, r.D1[38] = 0, r.D1[40] = 4, r.D1[45] = 0;
+     },
+     "測量業務 基準点測量「３級基準点測量」: 伐採（1行目）が未選択のため「伐採なし」の歩掛で計算しました",
+     [](Global_Block& g) { g.SOKU_KIJYUN_1.D1[31] = 1; }},
+    {Agri_Survey, "基準点測量 NSOKU_KIJYUN-1 D1(16), beside a row of 伐採なし",
+     [](Global_Block& g) {
+         auto& r = g.NSOKU_KIJYUN_1;
+         r.I1[2] = 1, r.D1[16] = -1, r.D1[17] = 0, r.D1[18] = 0, r.D1[20] = 3;
+         r.D1[21] = 1, r.D1[22] = 0, r.D1[23] = 0, r.D1[25] = 2, r.D1[30] = 0;
+     },
+     "測量業務 基準点測量「２級基準点測量」: 伐採（1行目）が未選択のため「伐採なし」の歩掛で計算しました",
+     [](Global_Block& g) { g.NSOKU_KIJYUN_1.D1[16] = 1; }},
+    // A portal frame's shape left unchosen: the main entry and its skew surcharge both take the last entry's
+    // rate.
+    {Survey, "門型ラーメン詳細設計 SEKI_MON_3 shape of row 1",
+     [](Global_Block& g) {
+         g.SEKI_MON_3.I1[2] = 1;
+         for (const auto& [n, v] : {std::pair{31, 2.0F}, {32, -1.0F}, {33, 0.0F}, {37, 2.0F}, {38, 0.0F}})
+             sekkei::Mon_Value(g.SEKI_MON_3, n) = v;
+     },
+     "設計業務 一般構造物　門型ﾗｰﾒﾝ・箱型函渠「門型ラーメン詳細設計」: "
+     "断面形状が未選択のため「３連１層　　120%」"
+     "の率 +120%で計算しました",
+     [](Global_Block& g) { sekkei::Mon_Value(g.SEKI_MON_3, 32) = 3; }, "断面形状(  )", "断面形状( 2連2層 )"},
     // Site work: a light van's unit (days or months) left without a choice in a project file counts months.
     {Site_Work, "現場技術 GENBA D1(8)", [](Global_Block& g) { g.GENBA.I1[4] = 1, g.GENBA.D1[8] = -1; },
      "現場技術業務 運転経費「ライトバン」: 日：月入力単位選択が未選択のため「月」で計算しました",
@@ -402,6 +444,9 @@ TEST_P(Every_Unchosen_List, IsNamedWithWhatItTookAndPricedAsThatChoice) {
     const Unchosen_Case& c = GetParam();
     const Calculated left = Calculate_After(c.project, c.leave);
     EXPECT_TRUE(Told(left, c.named)) << ::testing::PrintToString(left.run.unchosen_lists);
+    // However many entries read the list, they took it as one entry.
+    EXPECT_EQ(unchosen_notes::Entries_Taken(left.run.unchosen_lists).size(), 1u)
+        << ::testing::PrintToString(left.run.unchosen_lists);
     if (c.choose == nullptr) return;
     const Calculated chosen = Calculate_After(c.project, c.leave, c.choose);
     EXPECT_FALSE(Told(chosen, c.named)) << ::testing::PrintToString(chosen.run.unchosen_lists);
@@ -434,6 +479,12 @@ struct Unpriced_Case {
 
 void PrintTo(const Unpriced_Case& c, std::ostream* os) {
     *os << c.list;
+}
+
+// The market monorail ticked: 5 t over the nearest distance, 2 places, its rental priced by the field days.
+void Monorail(Global_Block& g) {
+    auto& r = g.DOSI_SIJYOU1_1;
+    r.I1[18] = 1, r.D5[8] = 0, r.D5[9] = 5, r.D5[10] = 2;
 }
 
 const Unpriced_Case Unpriced_Cases[] = {
@@ -499,6 +550,24 @@ const Unpriced_Case Unpriced_Cases[] = {
      },
      "地質業務 現場透水試験: "
      "試験方法が未選択のため、当たる歩掛も単価もなく計上していません（入力画面「市場単価 "},
+    // Priced nothing, a test takes no field days of the monorail's rental either: the statement is the one of
+    // a row with nothing typed.
+    {"市場単価 標準貫入試験 DOSI_SIJYOU1-1 D4(1), beside a monorail",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[6] = 1, r.D4[1] = -1, r.D4[2] = 70, r.D4[3] = 0, r.D4[4] = 12;
+         Monorail(g);
+     },
+     "地質業務 標準貫入試験: 地質が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[2] = 0; }},
+    {"市場単価 現場透水試験 DOSI_SIJYOU1-1 D4(19), beside a monorail",
+     [](Global_Block& g) {
+         auto& r = g.DOSI_SIJYOU1_1;
+         r.I1[15] = 1, r.D4[19] = -1, r.D4[20] = 40, r.D4[22] = 2, r.D4[23] = 3;
+         Monorail(g);
+     },
+     "地質業務 現場透水試験: 試験方法が未選択のため、当たる歩掛も単価もなく計上していません",
+     [](Global_Block& g) { g.DOSI_SIJYOU1_1.D4[20] = 0; }},
     // A list that chooses the table of an entry that is priced from it all the same: where the table it took
     // is not there (the design tables shipped for the tests hold none of these), the entry is named by the
     // list and what it took.

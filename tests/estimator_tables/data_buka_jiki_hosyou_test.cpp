@@ -173,7 +173,14 @@ TEST_F(Magnetic, CancelAtTheQuestionAndAMissingTable) {
     EXPECT_EQ(folder.Bytes("roro17", "JIKIC-20.bug"), before);
 
     question.answer = true;
+    // The figure typed and not written is asked about as the kind changes, and dropped.
+    int asked = 0;
+    editor.Ask_Unwritten = [&asked](const QString&, const QString&) {
+        ++asked;
+        return Labour_Table_Editor::Unwritten_Answer::Drop;
+    };
     Choose(editor.Combo1[0], 3);  // 資料解析: no file
+    EXPECT_EQ(asked, 1);
     EXPECT_FALSE(editor.Command1[0]->isEnabled());  // nothing chosen since the kind changed
     Choose(editor.Combo1[1], 0);
     EXPECT_NE(editor.Status_Text().indexOf("JIKIC-30.bug"), -1);

@@ -316,7 +316,14 @@ TEST_F(From17, WhatIsChosenByItselfAndTheSecondExpenseRow) {
     EXPECT_TRUE(editor.Text2[5]->hasFocus());
 
     editor.Text1[34]->setText("7");
+    // The figure typed and not written is asked about as the kind changes, and dropped.
+    int asked = 0;
+    editor.Ask_Unwritten = [&asked](const QString&, const QString&) {
+        ++asked;
+        return Labour_Table_Editor::Unwritten_Answer::Drop;
+    };
     Choose(editor.Combo1[0], 5);  // hidden, and still stored
+    EXPECT_EQ(asked, 1);
     EXPECT_FALSE(editor.Text1[33]->isVisible());
     Choose(editor.Combo1[1], 0);
     editor.Text1[34]->setText("7");

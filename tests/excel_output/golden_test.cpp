@@ -19,6 +19,7 @@
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "platform/workbook/xlsx.h"
+#include "support/rate_template.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -216,11 +217,27 @@ TEST(BrevakGolden, NewLayoutFromADetailFile) {
     test_support::Expect_Golden(Dump(ctx.Statement()), Fixtures / "excel_output" / "detail_work_3.txt");
 }
 
+// A program folder with the shipped template and both hand-made result files, and brevak's build of a layout
+// from it: layouts 1 and 2 from the design-work file, the new layout from the detail-type one.
+struct Layouts_Folder : test_support::Temp_Folder {
+    Layouts_Folder() {
+        fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", Path() / "brevak.org");
+        EXPECT_TRUE(common::Write_Cp932_File(Path() / "design_work.dat", Design_Work_File()).ok);
+        EXPECT_TRUE(common::Write_Cp932_File(Path() / "detail_work.dat", Detail_Work_File()).ok);
+    }
+    brevak::Build_12_Result Build(editor_excel::Excel_Context& ctx, int layout) {
+        ctx.program_folder = Path();
+        brevak::Brevak_State state;
+        state.Result_Path = (Path() / (layout == 3 ? "detail_work.dat" : "design_work.dat")).string();
+        state.Excel_Layout = layout;
+        return layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+    }
+};
+
 // A user's template of the 5 % days ("brevak.go") gives brevak's workbooks at the rate in force, in every
 // layout: the tax row of the new layout's statement and the note of the tax on each cover.
 TEST(BrevakGolden, ATemplateOfTheFivePercentDaysIsBuiltAtTheRateInForce) {
-    test_support::Temp_Folder folder;
-    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    Layouts_Folder folder;
     workbook::Read_Result older = workbook::Read_Xlsx_File(folder.Path() / "brevak.org");
     ASSERT_TRUE(older.ok());
     ASSERT_TRUE(older.book->Find_Sheet("新積算書横")->Set_Formula(23, 10, "=SUM(J22)*0.05").ok);
@@ -231,17 +248,10 @@ TEST(BrevakGolden, ATemplateOfTheFivePercentDaysIsBuiltAtTheRateInForce) {
         ASSERT_TRUE(sheet->Set_Text(note->row, note->col, "（消費税は5％）").ok);
     }
     ASSERT_TRUE(workbook::Write_Xlsx_File(*older.book, folder.Path() / "brevak.go").ok);
-    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "design_work.dat", Design_Work_File()).ok);
-    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "detail_work.dat", Detail_Work_File()).ok);
     for (int layout : {1, 2, 3}) {
         SCOPED_TRACE(layout);
         editor_excel::Excel_Context ctx;
-        ctx.program_folder = folder.Path();
-        brevak::Brevak_State state;
-        state.Result_Path = (folder.Path() / (layout == 3 ? "detail_work.dat" : "design_work.dat")).string();
-        state.Excel_Layout = layout;
-        const brevak::Build_12_Result built =
-            layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        const brevak::Build_12_Result built = folder.Build(ctx, layout);
         ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.detail;
         // Layout 3 puts its cover above the statement, whose tax row is then 25 rows lower.
         workbook::Sheet& cover = layout == 3 ? ctx.Statement() : *ctx.book->Find_Sheet(layout == 1 ? "表書" : "表書横");
@@ -251,6 +261,52 @@ TEST(BrevakGolden, ATemplateOfTheFivePercentDaysIsBuiltAtTheRateInForce) {
         if (layout == 3) {
             EXPECT_EQ(ctx.Statement().Get_Formula(48, 10), "=SUM(J47)*0.1");
         }
+    }
+}
+
+// A "brevak.go" of the 5 % days, made from the shipped source with that rate: nothing brevak writes from it,
+// in any layout, carries 5 % on any sheet: not the workbook it builds, not "brevak.xls" that 終了 writes with
+// every sheet of the template (those the layout does not use too), not the copy 保存 writes; and the tax it
+// computes is 10 % of the amount before tax.
+TEST(BrevakGolden, NothingWrittenFromATemplateOfTheFivePercentDaysCarriesFivePercent) {
+    Layouts_Folder folder;
+    test_support::Write_Template_At_Rate(folder.Path() / "brevak.go", 5);
+    const auto places_in = [](const fs::path& file) {
+        workbook::Read_Result read = workbook::Read_Xlsx_File(file);
+        EXPECT_TRUE(read.ok()) << read.message;
+        return read.ok() ? test_support::Places_Of_Rate(*read.book, 5) : std::vector<std::string>{"unread"};
+    };
+    for (int layout : {1, 2, 3}) {
+        SCOPED_TRACE(layout);
+        editor_excel::Excel_Context ctx;
+        const brevak::Build_12_Result built = folder.Build(ctx, layout);
+        ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.detail;
+        EXPECT_EQ(test_support::Places_Of_Rate(*ctx.book, 5), std::vector<std::string>{});
+
+        if (layout == 3) {  // the cover above the statement: its tax row 25 rows lower
+            workbook::Sheet& statement = ctx.Statement();
+            const double before_tax = statement.Get_Value(47, 10).number;
+            EXPECT_GT(before_tax, 0);
+            EXPECT_DOUBLE_EQ(statement.Get_Value(48, 10).number, before_tax * 0.1);
+        } else {
+            workbook::Sheet& cover = *ctx.book->Find_Sheet(layout == 1 ? "表書" : "表書横");
+            const auto tax = cover.Find("=ROUND(計算書!B10");
+            ASSERT_TRUE(tax);
+            const double before_tax = ctx.Statement().Get_Value(10, 2).number;
+            EXPECT_GT(before_tax, 0);
+            EXPECT_EQ(cover.Get_Value(tax->row, tax->col).number, std::round(before_tax * 0.1));
+        }
+
+        const fs::path saved = folder.Path() / ("job" + std::to_string(layout) + ".xlsx");
+        ASSERT_TRUE(brevak::Copy_Save(*ctx.book, saved).ok);
+        EXPECT_EQ(places_in(saved), std::vector<std::string>{});
+        // 終了 after 保存 finds Excel gone; the full save is a build's of its own.
+        ASSERT_EQ(folder.Build(ctx, layout).outcome, brevak::Build_Outcome::Built);
+        ASSERT_TRUE(brevak::End_Save(*ctx.book, folder.Path()).ok);
+        workbook::Read_Result full = workbook::Read_Xlsx_File(folder.Path() / "brevak.xls");
+        ASSERT_TRUE(full.ok()) << full.message;
+        EXPECT_NE(full.book->Find_Sheet("積算書Ｃ"), nullptr);
+        EXPECT_EQ(test_support::Places_Of_Rate(*full.book, 5), std::vector<std::string>{});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "support/font_cache_leaks.h"
 #include "support/other_user.h"
 #include "support/qt_app.h"
+#include "support/rate_template.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -342,6 +344,32 @@ TEST(BrevakWindow, SaveKeepsCoverAndStatementAndEndWritesTheCopy) {
         const std::vector<std::string> sheets = Sheets_Of(launch.folder.Path() / "brevak.xls");
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "代価表"), 0);
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "計算書"), 1);
+    }
+}
+
+// A user's template of the 5 % days ("brevak.go", the shipped source at that rate): in every layout, 終了
+// clicked writes "brevak.xls" with every sheet of the template, those the layout does not use too, and none
+// of them carries 5 %; 保存 clicked writes its copy without it too.
+TEST(BrevakWindow, WhatItWritesFromATemplateOfTheFivePercentDaysCarriesTheRateInForce) {
+    const fs::path detail = Sample.parent_path() / "sample_detail.dat";
+    for (const int layout : {1, 2, 3}) {
+        for (const bool end : {true, false}) {
+            SCOPED_TRACE(std::to_string(layout) + (end ? " 終了" : " 保存"));
+            Launch launch((layout == 3 ? detail : Sample).string() + " " + std::to_string(layout));
+            test_support::Write_Template_At_Rate(launch.folder.Path() / "brevak.go", 5);
+            ASSERT_TRUE(launch.form->Form_Load()) << (launch.messages.empty() ? "" : launch.messages[0]);
+            launch.form->show();
+            launch.chosen = (launch.folder.Path() / "job").string();
+            QTest::mouseClick(end ? launch.form->CommandEE : launch.form->CommandEN, Qt::LeftButton);
+            EXPECT_TRUE(launch.form->Ended());
+            workbook::Read_Result written =
+                workbook::Read_Xlsx_File(launch.folder.Path() / (end ? "brevak.xls" : "job.xlsx"));
+            ASSERT_TRUE(written.ok()) << written.message;
+            if (end) {
+                EXPECT_NE(written.book->Find_Sheet("フリータイプ横"), nullptr);
+            }
+            EXPECT_EQ(test_support::Places_Of_Rate(*written.book, 5), std::vector<std::string>{});
+        }
     }
 }
 

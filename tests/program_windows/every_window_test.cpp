@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "editor/ui/dlg_kper.h"
 #include "editor/ui/dlg_pset.h"
 #include "editor/ui/dlg_setb.h"
+#include "editor/ui/editor_dialogs.h"
 #include "editor/ui/output_launcher.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
@@ -81,7 +84,7 @@ std::string Tag(const std::string& project) {
 // One offscreen screen of 1024×768, set before any test makes the application.
 const bool Screen_Set = [] {
     return qputenv("QT_QPA_PLATFORM",
-                   "offscreen:configfile=" VALKARO_SOURCE_DIR "/tests/program_windows/screen_1024x768.json");
+                   "offscreen:configfile=" VALKARO_SOURCE_DIR "/tests/support/screen_1024x768.json");
 }();
 
 // The application as `program` starts it.
@@ -107,7 +110,7 @@ void Expect_Sound(QWidget* window, const std::string& name) {
     // The program's icon, set at its start, not Qt's mark.
     EXPECT_FALSE(window->windowIcon().isNull()) << name;
     EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << name;
-    const QStringList faults = window_checks::All_Faults(window);
+    const QStringList faults = window_checks::All_Faults(window) + window_checks::Off_Screen(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
 
@@ -210,6 +213,45 @@ TEST(EveryProgramWindow, NimboEditsWindowsOnTheLargestSamples) {
 // The agricultural surveying sample (some 1,100 million yen) with an adjustment of ¥-99,999,999,999, which
 // the net total takes off and so grows by: the adjustment box, the net total, its tax and the total then
 // hold two digits more than the boxes were laid out for, and each shows its amount whole.
+// The standard dialogs of nimboEdit (its questions, its line of text, its messages, its open and save
+// dialogs) open inside the screen, over its main window as it opens.
+TEST(EveryProgramWindow, NimboEditsStandardDialogsOpenInsideTheScreen) {
+    App_At_1024x768(valkaro::platform::Program::nimboEdit);
+    window_checks::On_Screen_Watch watch;
+    Session e(Session::Default_Settings(), Calculated(Largest_Samples[0], 0));
+    ASSERT_TRUE(e.loaded);
+    QApplication::processEvents();
+    // Each modal one is closed once the watch has looked at it.
+    const auto close_modal_soon = [] {
+        QTimer::singleShot(50, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    editor::ui::Editor_Dialogs& dialogs = editor::ui::Standard_Editor_Dialogs();
+    QWidget* parent = e.w.get();
+    const std::vector<std::function<void()>> shown = {
+        [&] {
+            dialogs.Ok_Cancel(parent, "データを上書きします。", "nimboEdit", common::Default_Answer::Decline);
+        },
+        [&] {
+            dialogs.Choose(parent, "変更を保存しますか？", "nimboEdit", {"保存", "破棄", "キャンセル"});
+        },
+        [&] { dialogs.Input_Text(parent, "代価名", "nimboEdit", "代価"); },
+        [&] { dialogs.Warning(parent, "保存できませんでした。", "nimboEdit"); },
+        [&] { dialogs.Open_File(parent, QString::fromStdString(e.folder.string()), {"Editデータ (*.dat)"}); },
+        [&] {
+            dialogs.Save_File(parent, QString::fromStdString((e.folder / "a.xlsx").string()), {"(*.xlsx)"});
+        },
+    };
+    for (const auto& show : shown) {
+        close_modal_soon();
+        show();
+    }
+    QApplication::processEvents();
+    EXPECT_GE(watch.Seen().size(), 7) << watch.Seen().join("\n").toStdString();
+    EXPECT_TRUE(watch.Faults().isEmpty()) << watch.Faults().join("\n").toStdString();
+}
+
 TEST(EveryProgramWindow, NimboEditsMainWindowShowsAmountsOfTwelveDigitsWhole) {
     App_At_1024x768(valkaro::platform::Program::nimboEdit);
     Session e(Session::Default_Settings(), Calculated(Largest_Samples[1], 0));

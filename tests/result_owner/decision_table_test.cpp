@@ -23,6 +23,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/result_owner/result_owner.h"
 #include "support/other_user.h"
+#include "support/open_project.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -113,7 +114,9 @@ struct State {
         }
         const owner::File_Seen read = saved ? owner::See_File(project_file) : owner::File_Seen{};
         owner::Open_Project calculating =
-            owner::Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
+            test_support::Open_Project_Of(*g, read, p == Project::Changed_Since, run_key, true);
+        // Entries changed since the file was read are other entries than the file's.
+        if (p == Project::Changed_Since) calculating.entries = common::Digest_Of("the entries as changed");
         // The stamp, as the command that put its result there wrote it.
         test_support::Write_Bytes(other_file, "Q\r\n");
         owner::Open_Project other;
@@ -122,7 +125,7 @@ struct State {
         other.key = owner::New_Project_Key();
         const auto put = [&](const std::string& bytes, const owner::Open_Project& by) {
             const common::File_Version version = common::Replace_File_Whole(result, bytes).version;
-            owner::Note_Put(result, t.Path(), by, owner::Put::Calculated, version);
+            test_support::Note_Calculated(result, t.Path(), by, version);
         };
         switch (s) {
             case Stamp::Own:
@@ -168,7 +171,7 @@ struct State {
         if (same_run) {
             project = calculating;
         } else {
-            project = owner::Project_Of(*g, saved ? owner::See_File(project_file) : owner::File_Seen{}, false,
+            project = test_support::Open_Project_Of(*g, saved ? owner::See_File(project_file) : owner::File_Seen{}, false,
                                         owner::New_Project_Key(), false);
         }
         project.data_folder = data;
@@ -213,15 +216,19 @@ std::ostream& operator<<(std::ostream& out, const Expected& e) {
                << (e.told ? ", told" : "");
 }
 
-// Whose the result is, in the words, from the state alone.
+// Whose the result is, in the estimator's words, from the state alone.
 struct Whose {
+    owner::Standing standing = owner::Standing::Nothing;
     bool own = false;      // the open project's
-    bool edited = false;   // an edit saved nowhere but in a copy that holds it
     bool held = false;     // its own copy holds it
-    bool at_risk = false;  // may be work saved nowhere: asked before anything goes over it
+    bool copy_its = false; // its own copy stands there (holding it or not)
+    bool copy_not_its = false;
 };
 Whose Whose_Of(Result r, Stamp s, Project p, Copy c, bool same_run) {
+    using owner::Standing;
     Whose w;
+    w.copy_its = c == Copy::Same || c == Copy::Different;
+    w.copy_not_its = c == Copy::Another_Projects;
     if (r == Result::Missing) return w;
     const bool names_p = s == Stamp::Own || s == Stamp::Stale;
     const bool of_p = r != Result::Another_Projects;  // the open project's heading
@@ -235,37 +242,66 @@ Whose Whose_Of(Result r, Stamp s, Project p, Copy c, bool same_run) {
     const bool file_holds = names_p && (p == Project::As_Read || p == Project::Earlier_Version ||
                                         (p == Project::Replaced && same_run));
     const bool by_this_run = s == Stamp::Own && same_run;
-    const bool copy_its = c == Copy::Same || c == Copy::Different;
-    w.held = copy_its && c == Copy::Same;
-    w.own = (unedited || edit_of_stamped) && names_p && (file_holds || by_this_run);
-    w.edited = edit_of_stamped;
-    w.at_risk = !w.held && !unedited;
+    w.held = c == Copy::Same;
+    // The project's file notes these very bytes as the copy it was saved with (its note says nothing of an
+    // edit): its own, whatever the stamp says.
+    const bool noted = c == Copy::Same && p != Project::Earlier_Version && p != Project::Never_Saved;
+    const bool of_project = names_p && (file_holds || by_this_run);
+    if (of_project && unedited)
+        w.standing = Standing::Own_Calculated;
+    else if (of_project && edit_of_stamped)
+        w.standing = Standing::Own_Edited;
+    else if (noted)
+        w.standing = Standing::Own_Edited;
+    else if (w.held || unedited)
+        w.standing = Standing::Another;
+    else
+        w.standing = Standing::Cannot_Tell;
+    w.own = owner::Is_Own(w.standing);
     return w;
 }
 
 using Step = owner::Step;
 
-Expected Expected_Open(Result r, Stamp s, Project p, Copy c) {
-    const Whose w = Whose_Of(r, s, p, c, false);
-    const bool copy_its = c == Copy::Same || c == Copy::Different;
-    const bool copy_not_its = c == Copy::Another_Projects;
+// ﾌｧｲﾙ→開く: the own result is taken back (asked first where its copy holds another), another's that may be
+// saved nowhere is asked about before its copy goes over it, else the copy comes back.
+Expected Expected_Open(const Whose& w) {
     if (w.own) {
         if (w.held) return {Step::Take_Back};
-        if (copy_its) return {Step::Ask, Asked::Keep_Own};
-        return {Step::Take_Back, Asked::Nothing, copy_not_its};
+        if (w.copy_its) return {Step::Ask, Asked::Keep_Own};
+        return {Step::Take_Back, Asked::Nothing, w.copy_not_its};
     }
-    if (r != Result::Missing && w.at_risk) {
-        if (copy_its) return {Step::Ask, Asked::Keep_Other};
-        return {Step::Leave, Asked::Nothing, copy_not_its};
+    if (w.standing == owner::Standing::Cannot_Tell) {
+        if (w.copy_its) return {Step::Ask, Asked::Keep_Other};
+        return {Step::Leave, Asked::Nothing, w.copy_not_its};
     }
-    if (copy_its) return {Step::Put_Copy_Back};
-    return {Step::Leave, Asked::Nothing, copy_not_its};
+    if (w.copy_its) return {Step::Put_Copy_Back};
+    return {Step::Leave, Asked::Nothing, w.copy_not_its};
 }
 
-Expected Expected_Calculate(Result r, Stamp s, Project p, Copy c) {
-    const Whose w = Whose_Of(r, s, p, c, true);
-    if (w.own) return w.edited && !w.held ? Expected{Step::Ask, Asked::Over_Own} : Expected{Step::Go_On};
-    if (r != Result::Missing && w.at_risk) return {Step::Ask, Asked::Keep_Other};
+// 計算表示: only an own adjustment saved nowhere, or what may be another's saved nowhere, is asked about.
+Expected Expected_Calculate(const Whose& w) {
+    if (w.own)
+        return w.standing == owner::Standing::Own_Edited && !w.held ? Expected{Step::Ask, Asked::Over_Own}
+                                                                    : Expected{Step::Go_On};
+    if (w.standing == owner::Standing::Cannot_Tell) return {Step::Ask, Asked::Keep_Other};
+    return {Step::Go_On};
+}
+
+// 計算表示 > いいえ: the own result is handed on as it stands; else the copy is put back as 開く puts it, and
+// where none is to be put back the reason is told.
+Expected Expected_Show_Earlier(const Whose& w) {
+    if (w.own) return {Step::Hand_On};
+    if (w.standing == owner::Standing::Cannot_Tell && w.copy_its) return {Step::Ask, Asked::Keep_Other};
+    if (w.copy_its) return {Step::Put_Copy_Back};
+    return {Step::Leave, Asked::Nothing, w.copy_not_its};
+}
+
+// Ｅｄｉｔで開く of another file: the own result not in its copy goes only as the project is let go, what may
+// be another's saved nowhere only as asked.
+Expected Expected_Edit_Open(const Whose& w) {
+    if (w.own) return w.held ? Expected{Step::Go_On} : Expected{Step::Save_First};
+    if (w.standing == owner::Standing::Cannot_Tell) return {Step::Ask, Asked::Keep_Other};
     return {Step::Go_On};
 }
 
@@ -275,10 +311,12 @@ bool Can_Occur(Result r, Stamp s, Project p, Copy c, bool opening) {
     if (opening && p == Project::Never_Saved) return false;
     if (opening && p == Project::Changed_Since && s != Stamp::Own) return false;
     if (c == Copy::Same && r == Result::Another_Projects) return false;
-    (void)s;
     return true;
 }
 
+// Every state, for every command: the standing the facts give, the answer of each command, and the rules that
+// hold in every state: the toolbar's 開く asks nothing and puts no copy back, no project ever takes another's
+// result back, and Ｅｄｉｔで開く of the result file itself goes on whatever stands there.
 TEST(ResultDecision, EveryStateOfTheFilesGetsTheAnswerThatLosesNothing) {
     const bool other_user = test_support::Other_User_Available();
     const Statements st;
@@ -296,8 +334,10 @@ TEST(ResultDecision, EveryStateOfTheFilesGetsTheAnswerThatLosesNothing) {
                     if (Can_Occur(r, s, p, c, true)) {
                         const State opened(st, r, s, p, c, false);
                         const owner::Facts f = opened.Facts();
+                        const Whose w = Whose_Of(r, s, p, c, false);
+                        EXPECT_EQ(owner::Standing_Of(f), w.standing);
                         const owner::Answer open = owner::Decide(f, owner::Command::Open);
-                        EXPECT_EQ(Got(open), Expected_Open(r, s, p, c));
+                        EXPECT_EQ(Got(open), Expected_Open(w));
                         // The toolbar's 開く asks nothing and puts no copy back.
                         const owner::Answer toolbar = owner::Decide(f, owner::Command::Open_Toolbar);
                         EXPECT_FALSE(toolbar.question);
@@ -308,12 +348,21 @@ TEST(ResultDecision, EveryStateOfTheFilesGetsTheAnswerThatLosesNothing) {
                         if (r == Result::Another_Projects) {
                             EXPECT_NE(open.step, Step::Take_Back);
                         }
+                        EXPECT_EQ(Got(owner::Decide(f, owner::Command::Show_Earlier)), Expected_Show_Earlier(w));
+                        const owner::Facts other_file =
+                            owner::Read_Facts(opened.result, opened.t.Path(), opened.project, opened.data / "x.dat");
+                        EXPECT_EQ(Got(owner::Decide(other_file, owner::Command::Edit_Open)), Expected_Edit_Open(w));
+                        const owner::Facts itself =
+                            owner::Read_Facts(opened.result, opened.t.Path(), opened.project, opened.result);
+                        EXPECT_EQ(owner::Decide(itself, owner::Command::Edit_Open).step, Step::Go_On);
                         ++walked;
                     }
                     if (Can_Occur(r, s, p, c, false)) {
                         const State running(st, r, s, p, c, true);
-                        const owner::Answer calc = owner::Decide(running.Facts(), owner::Command::Calculate);
-                        EXPECT_EQ(Got(calc), Expected_Calculate(r, s, p, c));
+                        const owner::Facts f = running.Facts();
+                        const Whose w = Whose_Of(r, s, p, c, true);
+                        EXPECT_EQ(owner::Standing_Of(f), w.standing);
+                        EXPECT_EQ(Got(owner::Decide(f, owner::Command::Calculate)), Expected_Calculate(w));
                         ++walked;
                     }
                 }
@@ -330,17 +379,34 @@ TEST(ResultDecision, ADefaultLosesNothingAndAPlainDayAsksNothing) {
             for (const Stamp s : {Stamp::Own, Stamp::Stale, Stamp::Cut, Stamp::Missing}) {
                 SCOPED_TRACE(std::string("result ") + Name(r) + ", stamp " + Name(s) + ", copy " + Name(c));
                 const State opened(st, r, s, Project::As_Read, c, false);
-                const owner::Facts f = opened.Facts();
+                const owner::Facts f =
+                    owner::Read_Facts(opened.result, opened.t.Path(), opened.project, opened.data / "x.dat");
                 for (const owner::Command command :
                      {owner::Command::Open, owner::Command::Calculate, owner::Command::Show_Earlier,
                       owner::Command::Edit_Open}) {
-                    const owner::Answer a = owner::Decide(f, command, opened.data / "x.dat");
+                    const owner::Answer a = owner::Decide(f, command);
                     if (!a.question) continue;
                     const Step by_default = a.question->default_answer == common::Default_Answer::Accept
                                                 ? a.question->yes
                                                 : a.question->no;
-                    EXPECT_NE(by_default, Step::Put_Copy_Back);
                     EXPECT_NE(by_default, Step::Go_On);
+                    // Return puts the copy back only over a result as calculated, which a calculation makes
+                    // again, where the copy holds (or may hold) an adjustment it would give up.
+                    if (by_default == Step::Put_Copy_Back) {
+                        EXPECT_EQ(owner::Standing_Of(f), owner::Standing::Own_Calculated);
+                        EXPECT_NE(f.copy_edit, valkaro::result_owner::Edit_Known::No);
+                    }
+                }
+                for (const bool again : {false, true}) {
+                    const owner::Calculation_Plan plan = owner::Plan_Calculation(f, again);
+                    ASSERT_FALSE(plan.questions.empty());
+                    // Return never calculates over an edit saved nowhere.
+                    const owner::Calc_Question& q = plan.questions.front();
+                    const owner::Calc_Next by_default =
+                        q.default_answer == common::Default_Answer::Accept ? q.yes : q.no;
+                    if (owner::Own_Result_Unsaved(f) && owner::Standing_Of(f) == owner::Standing::Own_Edited) {
+                        EXPECT_NE(by_default, owner::Calc_Next::Calculate);
+                    }
                 }
                 if (s == Stamp::Own && r != Result::Edited && c == Copy::Same) {
                     for (const owner::Command command :
@@ -349,6 +415,69 @@ TEST(ResultDecision, ADefaultLosesNothingAndAPlainDayAsksNothing) {
                     EXPECT_FALSE(owner::Own_Result_Unsaved(f));
                 }
             }
+}
+
+// 計算表示's questions in their order, and where each answer goes, for the open project's own result (as
+// calculated and held by its copy, held with an edit, edited and saved nowhere) with its entries the same
+// or changed since it was calculated, and for another's that cannot be told: the question to calculate again
+// says that the entries changed, and calculates by default where nothing edited would go; where an edit would,
+// it names both and keeps it by default; an adjustment saved nowhere is asked about in its place; another's is
+// asked about after it; without the question to calculate again, the start question.
+TEST(ResultDecision, CalculatingAsksWhatTheEntriesAndTheEditTell) {
+    const Statements st;
+    using Next = owner::Calc_Next;
+    using Edit = valkaro::result_owner::Edit_Known;
+    const auto accept = common::Default_Answer::Accept, decline = common::Default_Answer::Decline;
+    const std::string again = "再度計算を行います、前回の計算結果は上書されます";
+    struct Case {
+        const char* name;
+        Result result;
+        Stamp stamp;
+        Copy copy;
+        owner::Entries_Since entries;
+        Edit edit;  // what the facts say the result holds
+        bool again_asked;
+        std::vector<owner::Calc_Question> asked;
+    };
+    const owner::Calc_Question start{"計算を開始します。", true, accept, Next::Calculate, Next::Stop};
+    const Case cases[] = {
+        {"as calculated, the same entries", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Same, Edit::No, true,
+         {{again, false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"as calculated, entries changed", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::No, true,
+         {{owner::Again_Question(true, Edit::No), false, accept, Next::Calculate, Next::Show_Earlier}}},
+        {"held with an edit, the same entries", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Same, Edit::Yes, true,
+         {{owner::Again_Question(false, Edit::Yes), false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"held with an edit, entries changed", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::Yes, true,
+         {{owner::Again_Question(true, Edit::Yes), false, decline, Next::Calculate, Next::Show_Earlier}}},
+        {"entries changed, not asked again", Result::As_Calculated, Stamp::Own, Copy::Same,
+         owner::Entries_Since::Changed, Edit::No, false, {start}},
+        {"edited, saved nowhere, entries changed", Result::Edited, Stamp::Own, Copy::Different,
+         owner::Entries_Since::Changed, Edit::Yes, true, {}},
+        {"another's that cannot be told", Result::Edited, Stamp::Missing, Copy::Different,
+         owner::Entries_Since::Unknown, Edit::Unknown, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const State running(st, c.result, c.stamp, Project::As_Read, c.copy, true);
+        owner::Facts f = running.Facts();
+        f.entries = c.entries;
+        f.holds_edit = c.edit;
+        std::vector<owner::Calc_Question> asked = c.asked;
+        if (c.result == Result::Edited && c.stamp == Stamp::Own) {
+            asked = {{owner::Own_Adjustment_Question(f.result_file, f.project.job_name, true), false, decline,
+                      Next::Calculate, Next::Hand_On}};
+        } else if (c.stamp == Stamp::Missing) {
+            const owner::Answer keep = owner::Decide(f, owner::Command::Calculate);
+            ASSERT_TRUE(keep.question);
+            asked = {{again, false, decline, Next::Next_Question, Next::Show_Earlier},
+                     {keep.question->text, false, accept, Next::Stop, Next::Calculate}};
+        }
+        EXPECT_EQ(owner::Plan_Calculation(f, c.again_asked).questions, asked);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "estimator/result_owner/result_owner.h"
 #include "support/freed_inode.h"
+#include "support/open_project.h"
 #include "support/temp_folder.h"
 #include "support/touched_file.h"
 
@@ -98,8 +99,8 @@ TEST(FileSeen, AProjectFileIsKnownByWhatItHoldsWhateverTouchedItsTimes) {
         left.file = project;
         left.as_read = let_go;
         left.key = owner::New_Project_Key();
-        owner::Note_Put(result, t.Path(), left, owner::Put::Calculated,
-                        common::Replace_File_Whole(result, "計算結果\r\n").version);
+        test_support::Note_Calculated(result, t.Path(), left,
+                                      common::Replace_File_Whole(result, "計算結果\r\n").version);
         const std::optional<fs::path> opened = c.since(project, let_go.identity.version.inode);
         if (!opened) {
             std::cout << "[ SKIPPED  ] " << c.name << ": this file system did not hand the freed inode on\n";
@@ -112,7 +113,7 @@ TEST(FileSeen, AProjectFileIsKnownByWhatItHoldsWhateverTouchedItsTimes) {
         for (int asked = 0; asked < 2; ++asked) {
             EXPECT_EQ(owner::Same_File_Seen(let_go, again.as_read), c.same);
             EXPECT_EQ(owner::Standing_Of(owner::Read_Facts(result, t.Path(), again)),
-                      c.same ? owner::Standing::Own_As_Left : owner::Standing::Lose_Nothing);
+                      c.same ? owner::Standing::Own_Calculated : owner::Standing::Another);
         }
     }
 }

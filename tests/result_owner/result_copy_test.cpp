@@ -16,6 +16,7 @@
 #include "editor/model/estimate_writer.h"
 #include "estimator/result_owner/result_owner.h"
 #include "support/other_user.h"
+#include "support/open_project.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -38,13 +39,13 @@ struct Open_Project_Folder {
     owner::Open_Project Project(const fs::path& file) {
         g->Project_Path = file.string();
         const owner::File_Seen seen = fs::exists(file) ? owner::See_File(file) : owner::File_Seen{};
-        return owner::Project_Of(*g, seen, false, key, had_result);
+        return test_support::Open_Project_Of(*g, seen, false, key, had_result);
     }
     owner::Facts Facts(const fs::path& file) { return owner::Read_Facts(result, t.Path(), Project(file)); }
     // The project's calculation put `bytes` there.
     void Calculated(const fs::path& file, std::string_view bytes) {
-        owner::Note_Put(result, t.Path(), Project(file), owner::Put::Calculated,
-                        common::Replace_File_Whole(result, bytes).version);
+        test_support::Note_Calculated(result, t.Path(), Project(file),
+                                      common::Replace_File_Whole(result, bytes).version);
         had_result = true;
     }
     // A save over the project's own file, by the plan.
@@ -85,7 +86,8 @@ TEST(ResultCopy, TheCopyTravelsWithTheProject) {
     ASSERT_EQ(owner::Decide(opened, owner::Command::Open).step, owner::Step::Put_Copy_Back);
     EXPECT_TRUE(owner::Put_Copy_Back(opened).ok);
     EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "old result of b");
-    EXPECT_EQ(owner::Standing_Of(f.Facts(b)), owner::Standing::Own_Saved);
+    EXPECT_EQ(owner::Standing_Of(f.Facts(b)), owner::Standing::Own_Calculated);
+    EXPECT_TRUE(f.Facts(b).copy_holds);
 
     const owner::Copy_Outcome failed = f.Save(f.t / "missing_folder/c.ork");
     EXPECT_FALSE(failed.copied);
@@ -116,8 +118,8 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
     const auto another_put = [&] {
         owner::Open_Project b;
         b.key = owner::New_Project_Key();
-        owner::Note_Put(f.result, f.t.Path(), b, owner::Put::Calculated,
-                        common::Replace_File_Whole(f.result, others).version);
+        test_support::Note_Calculated(f.result, f.t.Path(), b,
+                                      common::Replace_File_Whole(f.result, others).version);
     };
     const std::string left_because =
         f.result.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで";
@@ -200,7 +202,8 @@ TEST(ResultCopy, OnlyTheProjectsOwnResultIsSavedBesideIt) {
 // copy there (the one of the project whose file the save replaces, one put there by hand, another project's
 // result beside a file of an earlier version) is set aside beside it under a name of its own, never over a
 // file, and the save says so; the project notes that it has no copy, so that the copy is not taken back as
-// its result. A project with its own result writes it there and notes it. (A project saved over another's
+// its result. A project with its own result writes it there and notes it, the other copy set aside first as
+// well, never written over. (A project saved over another's
 // file left the other's copy beside it, and opening it took that as its own result; a file of an earlier
 // version put over a project's took that project's copy as its own.)
 TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
@@ -240,7 +243,7 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
         {"over another project's file, the first name taken", false, Kind::Copy, &other, false, true,
          Action::Set_Aside, nullptr, true, Kind::No_Copy},
         {"over another project's file, its own result written", false, Kind::Unnoted, &other, true, false,
-         Action::Write, "a's new result", false, Kind::Copy},
+         Action::Write, "a's new result", true, Kind::Copy},
         {"no copy there", true, Kind::Unnoted, nullptr, false, false, Action::None, nullptr, false,
          Kind::No_Copy},
     };
@@ -267,7 +270,7 @@ TEST(ResultCopy, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
         if (c.after) {
             EXPECT_EQ(f.t.Read("p/a.dat"), c.after);
             // What the project notes is the copy beside it.
-            EXPECT_EQ(plan.note, owner::Copy_Note_For(c.after));
+            EXPECT_TRUE(owner::Notes_Copy(plan.note, c.after));
         }
         const fs::path put = c.aside_taken ? aside2 : aside;
         EXPECT_EQ(fs::exists(put), c.set_aside);
@@ -353,11 +356,68 @@ TEST(ResultCopy, ACopyIsTakenBackOnlyWithTheProjectFilesOwner) {
         const std::string beside = test_support::Read_Bytes(copy);
         const owner::Facts facts = f.Facts(project);
         EXPECT_EQ(facts.copy.message, c.told);
-        const owner::Copy_Put back = owner::Put_Copy_Back(facts);
+        const owner::Result_Put back = owner::Put_Copy_Back(facts);
         EXPECT_EQ(back.ok, c.told.empty());
         EXPECT_EQ(back.message, c.told);
         EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), c.told.empty() ? beside : "current result");
         EXPECT_EQ(owner::Is_Own(owner::Standing_Of(f.Facts(project))), c.told.empty());
+    }
+}
+
+// Names that differ in letter case alone are different files here: p.dat beside p.ork is p.ork's copy, never
+// P.ork's, so a save of P neither sets it aside nor writes over it, and opening P does not take it; a copy in
+// another case with no project of its case beside it is still the one copy of P, found as on the original
+// platform.
+TEST(ResultCopy, ACopyOfAnotherLetterCaseIsThatProjectsWhereItStands) {
+    Open_Project_Folder f;
+    const fs::path upper = f.t / "p/P.ork", lower = f.t / "p/p.ork";
+    f.t.Write("p/P.ork", "P");
+    f.t.Write("p/p.ork", "p");
+    f.t.Write("p/p.dat", "p's result");
+    EXPECT_FALSE(owner::Copy_Beside(upper));
+    EXPECT_EQ(owner::Copy_Beside(lower), f.t / "p/p.dat");
+    // Without a result of its own, P's save leaves p's copy where it is.
+    const owner::Copy_Plan nothing = owner::Plan_Copy(f.Facts(upper), upper, true);
+    EXPECT_EQ(nothing.action, owner::Copy_Plan::Action::None);
+    EXPECT_EQ(owner::Put_Result_Copy(nothing, upper).notice, "");
+    EXPECT_EQ(f.t.Read("p/p.dat"), "p's result");
+    EXPECT_EQ(owner::Decide(f.Facts(upper), owner::Command::Open).step, owner::Step::Leave);
+    // With it, P's own copy is written under its own name, p's left.
+    f.Calculated(upper, "P's result");
+    const owner::Copy_Outcome saved = owner::Put_Result_Copy(owner::Plan_Copy(f.Facts(upper), upper, true), upper);
+    EXPECT_TRUE(saved.copied);
+    EXPECT_EQ(saved.notice, "");
+    EXPECT_EQ(f.t.Read("p/P.dat"), "P's result");
+    EXPECT_EQ(f.t.Read("p/p.dat"), "p's result");
+    // p.ork gone, p.dat is P's copy again, as the original platform found it.
+    fs::remove(lower);
+    fs::remove(f.t / "p/P.dat");
+    EXPECT_EQ(owner::Copy_Beside(upper), f.t / "p/p.dat");
+    EXPECT_EQ(owner::Project_Beside(f.t / "p/p.dat"), upper);
+}
+
+// The note a project file keeps of its copy reads back as written, with what the save knew of the copy (the
+// entries it was calculated from, whether it holds an edit) or without; a note of the form before, size and
+// digest alone, reads with both unknown; a text that is no note reads as none.
+TEST(ResultCopy, TheNoteOfTheCopyReadsBackAsWritten) {
+    auto g = std::make_unique<valkaro::Global_Block>();
+    const common::Digest entries = common::Digest_Of("entries");
+    using Edit = owner::Edit_Known;
+    for (const owner::Result_Copy_Note& note :
+         {owner::No_Copy_Note(), owner::Copy_Note_For("copy"), owner::Copy_Note_For("copy", entries),
+          owner::Copy_Note_For("copy", {}, Edit::Yes), owner::Copy_Note_For("copy", entries, Edit::No)}) {
+        owner::Set_Copy_Note(*g, note);
+        SCOPED_TRACE(g->Project_Header.Header_Texts[10]);
+        EXPECT_EQ(owner::Copy_Note_Of(*g), note);
+        EXPECT_EQ(owner::Notes_Copy(owner::Copy_Note_Of(*g), "copy"), note.kind == owner::Result_Copy_Note::Kind::Copy);
+    }
+    g->Project_Header.Header_Texts[10] = "RESULTCOPY:4:" + common::Digest_Text(common::Digest_Of("copy"));
+    EXPECT_EQ(owner::Copy_Note_Of(*g), owner::Copy_Note_For("copy"));
+    for (const std::string text :
+         {std::string("RESULTCOPY:4"), "RESULTCOPY:4:" + common::Digest_Text(entries) + ":EDITED:E",
+          "RESULTCOPY:4:" + common::Digest_Text(entries) + ":MAYBE", std::string("業務")}) {
+        g->Project_Header.Header_Texts[10] = text;
+        EXPECT_EQ(owner::Copy_Note_Of(*g).kind, owner::Result_Copy_Note::Kind::Unnoted) << text;
     }
 }
 

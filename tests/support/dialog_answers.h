@@ -59,10 +59,14 @@ class Answers : public valkaro::app::Dialogs {
         return Next();
     }
     std::vector<QString> open_folders;
-    std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QString& filter,
+                                     const Save_Target& target) override {
         proposals.push_back(proposed);
+        if (files_in_dialogs) return files_in_dialogs->Save_File(parent, proposed, filter, target);
         return Next();
     }
+    // Where set, the save dialog is its (the program's own), not answered from the queue.
+    Dialogs* files_in_dialogs = nullptr;
     std::optional<QString> Choose_Folder(QWidget*, const QString& prompt) override {
         asked.push_back(prompt);
         return Next_Of(folders).value_or(std::nullopt);

@@ -1,10 +1,10 @@
 // Linked into every test program (valkaro_add_test): what the programs keep for their user beyond one run
-// (the ledger of the data folder's result in XDG_STATE_HOME; nimboEdit's notes, the instance locks and the
-// close sockets in XDG_RUNTIME_DIR; the file dialogs' settings in XDG_CONFIG_HOME) goes to folders of the
-// test program's own, made fresh when it starts, and each test has state and runtime folders of its own, made
-// as it starts and removed once it has ended. So no test sees another's record: not one of its own program's,
-// nor one of a program that runs beside it, nor one left by an earlier run. A program a test starts inherits
-// the test's folders.
+// (the instance locks and the close sockets in XDG_RUNTIME_DIR; the file dialogs' settings in
+// XDG_CONFIG_HOME; XDG_STATE_HOME, which no program of ours writes, for whatever a library keeps there) goes
+// to folders of the test program's own, made fresh when it starts, and each test has state and runtime
+// folders of its own, made as it starts and removed once it has ended. So no test sees another's record: not
+// one of its own program's, nor one of a program that runs beside it, nor one left by an earlier run. A
+// program a test starts inherits the test's folders.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,6 +27,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -34,6 +37,7 @@
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "support/qt_app.h"
 
 namespace window_checks {
 
@@ -454,6 +458,59 @@ QStringList Sideways_Controls(QWidget* window) {
 QStringList All_Faults(QWidget* window) {
     return Unreachable_Controls(window) + Cut_Texts(window) + Overlapping_Controls(window) +
            Stray_Headings(window) + Hidden_Tools(window);
+}
+
+namespace {
+
+bool Placed_Top_Level(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
+           type != Qt::SubWindow && !window->isMaximized() && !window->isFullScreen();
+}
+
+QString Window_Name(const QWidget* window) {
+    return QString("%1 \"%2\"").arg(window->metaObject()->className(), window->windowTitle());
+}
+
+}  // namespace
+
+QStringList Off_Screen(QWidget* window) {
+    QWidget* top = window ? window->window() : nullptr;
+    if (!top || !Placed_Top_Level(top)) return {};
+    const QScreen* screen = top->screen();
+    if (!screen) return {QString("%1: on no screen").arg(Window_Name(top))};
+    const QRect free = screen->availableGeometry();
+    const QRect frame = top->frameGeometry();
+    if (free.contains(frame)) return {};
+    return {QString("%1: frame %2,%3 %4x%5 past the screen's %6x%7")
+                .arg(Window_Name(top))
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(free.width())
+                .arg(free.height())};
+}
+
+On_Screen_Watch::On_Screen_Watch() {
+    test_support::Lasting_App().installEventFilter(this);
+}
+
+On_Screen_Watch::~On_Screen_Watch() {
+    qApp->removeEventFilter(this);
+}
+
+bool On_Screen_Watch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!Placed_Top_Level(window)) return false;
+    // Looked at once the show is through (the program's own fitting comes after this filter's turn).
+    QTimer::singleShot(0, window, [this, window] {
+        if (!window->isVisible()) return;
+        seen_ << Window_Name(window);
+        faults_ += Off_Screen(window);
+    });
+    return false;
 }
 
 }  // namespace window_checks

@@ -4,6 +4,7 @@
 // bar. Each returns what it found wrong, one line per fault, naming the control.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -37,5 +38,26 @@ QStringList Sideways_Controls(QWidget* window);
 
 // All five at once.
 QStringList All_Faults(QWidget* window);
+
+// The top-level window that holds `window` (a main window, a dialog; not a popup or a tool tip), where its
+// frame reaches past the available geometry of its screen: not all of it can be seen without moving it.
+QStringList Off_Screen(QWidget* window);
+
+// Every top-level window shown while it lives (main windows, dialogs, message boxes, file dialogs), looked
+// at with Off_Screen as soon as its show has been handled, while it is up: a modal one inside its own loop.
+class On_Screen_Watch : public QObject {
+  public:
+    On_Screen_Watch();
+    ~On_Screen_Watch() override;
+    // Each window seen, by its class and title, and what Off_Screen found of it.
+    QStringList Seen() const { return seen_; }
+    QStringList Faults() const { return faults_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QStringList seen_, faults_;
+};
 
 }  // namespace window_checks

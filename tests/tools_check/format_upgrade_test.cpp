@@ -1,13 +1,17 @@
 // The template upgrade on small workbooks made here: sheets added after their models, the adjustment and
 // tax rows, the sections it reports, and a template left whole when it cannot be upgraded.
+#include "tools/check/format_upgrade.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "platform/workbook/xlsx.h"
+#include "support/rate_template.h"
 #include "support/temp_folder.h"
-#include "tools/check/format_upgrade.h"
 #include "tools_check/check_fixture.h"
 
 namespace {
@@ -69,6 +73,84 @@ TEST(Format_Upgrade, SheetsAndRowsAsTheTemplateLacksThem) {
         EXPECT_EQ(again.text, Current);
         EXPECT_EQ(test_support::Read_Bytes(path), upgraded_bytes);
     }
+}
+
+// The section that tells a template brought to the rate in force, each place in two lines.
+std::string Rate_Told(const std::vector<std::string>& places) {
+    std::string told = "　 brevak.org ： \n　 出力書式ファイルの\n　 消費税率を10％に改めました。";
+    for (const std::string& place : places) told += "\n　 " + place;
+    return told;
+}
+
+// A template of the 5 % days is not up to date, whatever sheets and rows it holds: the upgrade brings up
+// every place the rate stands, says where, what it held and what it holds, and computes the tax at 10 %; a
+// second run finds it up to date and leaves it byte for byte. So for "brevak.org" as it was shipped then
+// (built from the shipped source at 5 %), and for an older one that lacks the free covers and the rows too,
+// whose copy of 表書 takes the note of 表書 with it. The template shipped now is up to date and left byte for
+// byte.
+TEST(Format_Upgrade, ATemplateOfAnotherRateIsToldAndBroughtUp) {
+    const std::vector<std::string> shipped_then{
+        "［新積算書横］J23：", "　=SUM(J22)*0.05 → =SUM(J22)*0.1",
+        "［積算書Ｃ］J47：",   "　=SUM(J46)*0.05 → =SUM(J46)*0.1",
+        "［表書］F24：",       "　（消費税は5％） → （消費税は10％）",
+        "［表書横］I24：",     "　（消費税は5％） → （消費税は10％）",
+        "［新表書横］I24：",   "　（消費税は5％） → （消費税は10％）"};
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string sections;
+    };
+    const Case cases[] = {
+        {"as shipped then", [](const auto& path) { test_support::Write_Template_At_Rate(path, 5); },
+         "X\n\n" + Rate_Told(shipped_then)},
+        {"older, at 8 %",
+         [](const auto& path) {
+             Write_Template(path, Old_Sheets, false);
+             auto read = workbook::Read_Xlsx_File(path);
+             read.book->Find_Sheet("表書")->Set_Text(24, 6, "（消費税は8％）");
+             read.book->Find_Sheet("新積算書横")->Set_Text(25, 2, "消費税込");
+             read.book->Find_Sheet("新積算書横")->Set_Formula(25, 10, "=J22*1.08");
+             workbook::Write_Xlsx_File(*read.book, path);
+         },
+         "X\n\n" + Sheets_Added + "\n\n" + Rows_Added + "\n\n" +
+             Rate_Told({"［新積算書横］J25：", "　=J22*1.08 → =J22*1.1", "［表書］F24：",
+                        "　（消費税は8％） → （消費税は10％）", "［フリータイプ縦］F24：",
+                        "　（消費税は8％） → （消費税は10％）"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Temp_Folder folder;
+        const auto path = folder.Path() / "brevak.org";
+        c.make(path);
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        EXPECT_EQ(report.text, c.sections);
+
+        auto read = workbook::Read_Xlsx_File(path);
+        ASSERT_TRUE(read.ok()) << read.message;
+        for (const int rate : {5, 8})
+            EXPECT_EQ(test_support::Places_Of_Rate(*read.book, rate), std::vector<std::string>{});
+        workbook::Sheet& statement = *read.book->Find_Sheet("新積算書横");
+        ASSERT_TRUE(statement.Set_Number(14, 10, 98000).ok);
+        const double before_tax = statement.Get_Value(22, 10).number;
+        EXPECT_GE(before_tax, 98000);
+        EXPECT_DOUBLE_EQ(statement.Get_Value(23, 10).number, before_tax * 0.1);
+
+        const std::string upgraded = test_support::Read_Bytes(path);
+        check::Report again;
+        check::Format_Upgrade(path, again);
+        EXPECT_EQ(again.text, Current);
+        EXPECT_EQ(test_support::Read_Bytes(path), upgraded);
+    }
+
+    test_support::Temp_Folder folder;
+    const auto path = folder.Path() / "brevak.org";
+    std::filesystem::copy_file(std::filesystem::path(VALKARO_PROGRAM_DIR) / "brevak.org", path);
+    const std::string shipped = test_support::Read_Bytes(path);
+    check::Report report{"X"};
+    check::Format_Upgrade(path, report);
+    EXPECT_EQ(report.text, "X\n\n" + Current);
+    EXPECT_EQ(test_support::Read_Bytes(path), shipped);
 }
 
 TEST(Format_Upgrade, AdjustmentBlockFormulasLabelsAndValues) {

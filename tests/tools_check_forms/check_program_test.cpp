@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/build_version.h"
+#include "support/built_program_folder.h"
 #include "support/other_user_plants.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
@@ -47,6 +49,25 @@ TEST(CheckProgram, ATemplatePlantedByAnotherUserIsReportedByItsReason) {
             ASSERT_NO_FATAL_FAILURE(test_support::Expect_Still_Planted(planted, plant));
         }
     }
+}
+
+// Beside the built Valkaro and nimboEdit, nimboCheck reports each at the build's version: the one their
+// about boxes show.
+TEST(CheckProgram, ReportsTheBuiltProgramsAtTheBuildsVersion) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder folder;
+    const fs::path program = test_support::Install_Program(NIMBO_CHECK, folder / "nimboCheck");
+    for (const char* other : {"Valkaro", "nimboEdit"})
+        test_support::Install_Program(fs::path(VALKARO_PROGRAM_DIR) / other, folder / other);
+    folder.Write("data/orsensettei.ini", "1\r\n\"ABC\"\r\n");
+    check_test::Write_Template(folder / "brevak.org", check_test::Current_Sheets, true);
+    const test_support::Program_Ended ended = test_support::Run_Program(program);
+    EXPECT_TRUE(ended.in_time) << "still running after " << ended.ms << " ms";
+    const std::string version = common::System_Version_Text;
+    EXPECT_NE(ended.told.find("【 System 】\n\n　 Valkaro ： Ver. " + version + "\n　 nimboEdit ： Ver. " + version +
+                              "\n"),
+              std::string::npos)
+        << ended.told;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "common/build_version.h"
 #include "common/cp932_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
@@ -22,6 +23,7 @@
 #include "support/other_user.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
+#include "support/rate_template.h"
 #include "support/temp_folder.h"
 #include "tools/check/version_stamp.h"
 #include "tools_check/check_fixture.h"
@@ -117,6 +119,33 @@ TEST(Check_Window, ReportMenuAndAbout) {
     EXPECT_EQ(about->size(), QSize(268, 143));
     about->grab().save(QString::fromStdString((Pictures / "nimbo_check_about.png").string()));
     about->close();
+}
+
+// A "brevak.org" of the 5 % days (the shipped source at that rate): the report in the window tells that the
+// rate was brought to 10 % and where, not that the template is up to date, and the template holds 5 %
+// nowhere; the window shows the whole report, and a picture of it is taken.
+TEST(Check_Window, ATemplateOfTheFivePercentDaysIsToldAndBroughtUp) {
+    QApplication& app = test_support::Lasting_App();
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboCheck);
+    Folder f;
+    test_support::Write_Template_At_Rate(f.folder / "brevak.org", 5);
+    Calls calls;
+    valkaro::platform::Instance_Lock lock(Lock_Name().toStdString() + "-rate");
+    check_forms::frmMain window(f.sources, {1, 2, 3}, Recording(calls));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(window.Load(lock));
+    EXPECT_TRUE(calls.warnings.isEmpty()) << calls.warnings.join("\n").toStdString();
+    const QString report = window.RichTextBox1->toPlainText();
+    EXPECT_TRUE(
+        report.contains("　 出力書式ファイルの\n　 消費税率を10％に改めました。\n　 ［新積算書横］J23：\n"
+                        "　 　=SUM(J22)*0.05 → =SUM(J22)*0.1\n"))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains("最新の状態です")) << report.toStdString();
+    workbook::Read_Result upgraded = workbook::Read_Xlsx_File(f.folder / "brevak.org");
+    ASSERT_TRUE(upgraded.ok()) << upgraded.message;
+    EXPECT_EQ(test_support::Places_Of_Rate(*upgraded.book, 5), std::vector<std::string>{});
+    window.show();
+    window.grab().save(QString::fromStdString((Pictures / "nimbo_check_rate.png").string()));
 }
 
 // The template that its owner and its group write, in a program folder every user may write, upgraded by one
@@ -266,8 +295,13 @@ TEST(Check_Window, WithoutAFolderOfItsOwnTheRefusalSaysWhy) {
 
 namespace {
 
+// Every program of the system carries the one version of the build, which nimboCheck reads and the about
+// boxes show.
 TEST(Check_Window, BuiltProgramCarriesTheProjectVersion) {
-    EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / "nimboCheck"), VALKARO_PROJECT_VERSION);
+    EXPECT_STREQ(common::System_Version_Text, VALKARO_PROJECT_VERSION);
+    for (const char* program : {"nimboCheck", "Valkaro", "nimboEdit", "brevak", "setup"})
+        EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / program), VALKARO_PROJECT_VERSION)
+            << program;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "common/build_version.h"
 #include "common/paths.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
@@ -113,6 +114,9 @@ TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
     for (QLabel* label : d.Labels) {  // no text cut
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
     }
+    ASSERT_FALSE(d.Labels.empty());
+    EXPECT_EQ(d.Labels[0]->text(),
+              "nimbo委託　Setup Ver." + QString::fromUtf8(common::System_Version_Text).section('.', 0, 1));
     d.grab().save(QString::fromStdString((Pictures / "setup_launcher.png").string()));
 
     // Enter: the installer, found in the current folder; a "setup.exe" that is the launcher itself is passed over.
@@ -164,7 +168,9 @@ TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
     EXPECT_TRUE(b.opened.empty());
     d.about_shown = [](setup_forms::Launcher_About& about) {
         EXPECT_EQ(about.Title_Label->text(), "Tessaly");
-        EXPECT_EQ(about.Version_Label->text(), "『nimbo委託』　Setup Ver.2.5");
+        // The build's version, major and minor, as the caption has always given it.
+        EXPECT_EQ(about.Version_Label->text(),
+                  "『nimbo委託』　Setup Ver." + QString::fromUtf8(common::System_Version_Text).section('.', 0, 1));
         EXPECT_FALSE(about.Notice_Label->text().isEmpty());
         about.grab().save(QString::fromStdString((Pictures / "setup_about.png").string()));
         about.Page_Button->click();

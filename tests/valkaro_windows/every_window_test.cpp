@@ -2,8 +2,11 @@
 // opened in the main window at 1024×768 with the sample project: each control reachable without scrolling
 // sideways, no text cut, no control over another, headings over their columns, and no frame left behind
 // when it closes. Forms that later domains register are checked here too.
+#include <QDialog>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <map>
@@ -14,12 +17,16 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
+#include "estimator/domains/gesui/forms/data_gesui_syosai.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "estimator/domains/suido/forms/data_suido_kaisaku.h"
 #include "platform/desktop/area_window.h"
-#include "valkaro_session.h"
+#include "platform/printer/page_printer.h"
 #include "support/window_checks.h"
+#include "valkaro_session.h"
 
 using namespace valkaro_session;
 using valkaro::app::Data_Form_Factories;
@@ -59,7 +66,7 @@ void Expect_Sound(QWidget* window, const std::string& name) {
     ASSERT_TRUE(window) << name << " did not open";
     QApplication::processEvents();
     Keep_Picture(window, name);
-    QStringList faults = window_checks::All_Faults(window);
+    QStringList faults = window_checks::All_Faults(window) + window_checks::Off_Screen(window);
     if (!Still_Scrolled_Sideways.contains(name)) faults += window_checks::Sideways_Controls(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
@@ -136,6 +143,73 @@ TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
     }
     const QStringList faults = window_checks::All_Faults(s.w->Tree());
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// Every top-level window Valkaro opens, on a screen of 1024×768, lies inside the screen as it opens: the main
+// window (laid out for a client area of 1024×768, which with its frame was larger than the screen), the
+// message boxes and file dialogs, the correction dialogs the forms open and their help window, the wait
+// notice, the print preview and the print dialog (with no printer, the dialog that names the PDF file). (The
+// windows of the menus are checked as each is opened above.)
+TEST(EveryWindow, TopLevelWindowsOpenInsideTheScreen) {
+    window_checks::On_Screen_Watch watch;
+    Session s;
+    s.Open_Sample();
+    Settle();
+    // A modal window is closed once the watch has looked at it.
+    const auto close_modal_soon = [] {
+        QTimer::singleShot(50, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    valkaro::app::Dialogs& dialogs = valkaro::app::Standard_Dialogs();
+    close_modal_soon();
+    dialogs.Warning(s.w.get(), "データを保存しませんでした。", "データ保存");
+    close_modal_soon();
+    dialogs.Open_File(s.w.get(), QString::fromStdString(s.Data().string()), "Valkaroデータ (*.ork)");
+    close_modal_soon();
+    dialogs.Save_File(s.w.get(), QString::fromStdString((s.Data() / "p.ork").string()),
+                      "Valkaroデータ (*.ork)");
+    close_modal_soon();
+    dialogs.Choose_Folder(s.w.get(), "フォルダ");
+    close_modal_soon();
+    valkaro::platform::Print_Preview(s.w.get(), [](valkaro::platform::Page_Printer&) {});
+    QPrinter printer;
+    close_modal_soon();
+    valkaro::platform::Choose_Printer(s.w.get(), printer, "Valkaroデータ");
+
+    s.w->Show_Form("Data_gesui_syosai");
+    auto* syosai = static_cast<valkaro::gesui::Data_gesui_syosai*>(s.w->Loaded_Form("Data_gesui_syosai"));
+    ASSERT_TRUE(syosai);
+    syosai->Command4_Click(0);
+    Settle();
+    valkaro::gesui::Data_gesui_syosai_hosei* hosei = syosai->Hosei();
+    ASSERT_TRUE(hosei);
+    hosei->Show_Help(valkaro::gesui::Help_Gesui_Names[0]);
+    Settle();
+    hosei->close();
+    s.w->Unload_Form("Data_gesui_syosai");
+    s.w->Show_Form("Data_suido_kaisaku");
+    auto* kaisaku = static_cast<valkaro::suido::Data_suido_kaisaku*>(s.w->Loaded_Form("Data_suido_kaisaku"));
+    ASSERT_TRUE(kaisaku);
+    kaisaku->Command3_Click(0);
+    Settle();
+    if (auto* dialog = kaisaku->findChild<QDialog*>()) dialog->close();
+    s.w->Unload_Form("Data_suido_kaisaku");
+    {
+        valkaro::calc::Read_Wait_Notice notice(s.w.get());
+        notice.Show_File(s.Data() / "TANKA17.tnk");
+        notice.show();
+        Settle();
+    }
+    Settle();
+    const QString seen = watch.Seen().join("\n");
+    for (const char* expected : {"valkaro::app::orsen_main", "QMessageBox", "QFileDialog", "QPrintPreviewDialog",
+                                 "Data_gesui_syosai_hosei", "Data_suido_kaisaku_hosei", "Read_Wait_Notice"})
+        EXPECT_TRUE(seen.contains(expected)) << expected << " not seen:\n" << seen.toStdString();
+    // With no printer installed, the dialog that names the PDF file stands for the print dialog.
+    EXPECT_TRUE(seen.contains("QPrintDialog") || seen.contains("PDFに出力")) << seen.toStdString();
+    EXPECT_GE(watch.Seen().size(), 9) << watch.Seen().join("\n").toStdString();
+    EXPECT_TRUE(watch.Faults().isEmpty()) << watch.Faults().join("\n").toStdString();
 }
 
 TEST(EveryWindow, TravelCalculatorMaximisedReachableAndGoneAfterItsOk) {

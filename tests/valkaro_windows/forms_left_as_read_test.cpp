@@ -16,10 +16,11 @@
 #include "common/cp932_file.h"
 #include "common/regular_file.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/suido/suido_open_cut.h"
 #include "estimator/project/project_file.h"
+#include "leaving_forms.h"
 #include "platform/desktop/area_window.h"
 #include "support/program_folder_calc.h"
-#include "leaving_forms.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -161,14 +162,59 @@ void Leave_Every_Form(Session& s, std::span<const Leave> ways, const std::string
     }
 }
 
-class Every_Form_Left_Untyped : public ::testing::TestWithParam<std::string> {};
+// Every figure a form opens with on a new record, stored as 0: the design, soil, magnetic, compensation and
+// site-work technical-expense rates, the sewerage and water-supply rates and meetings, the site-work
+// settings, the Kagoshima land-survey factor and the Okinawa magnetic figures.
+void Zero_Starting_Figures(valkaro::Global_Block& g) {
+    for (double* rate : g.Technical_Expense_Rates()) *rate = 0;
+    g.GENBA_JYOKEN.D2[2] = 0;
+    g.GESUI_JITUSI.D1[8] = 0;
+    for (int i = 10; i <= 14; ++i) g.GESUI_KIHON.D1[i] = 0;
+    for (int i = 45; i <= 53; ++i) g.GESUI_SYOSAI1.D1[i] = 0;
+    for (int i : {9, 10, 11, 12, 13, 15, 16, 17, 18, 19}) g.GENBA.D1[i] = 0;
+    g.GENBA.D1[14] = 0;  // the litres a day, worked out from the speed and the fuel use of 0
+    g.SOKU_YOUCHI_KAGOSHIMA.D1[6] = 0;
+    for (int i : {1, 2, 5, 8, 11}) g.JIKI_SUIHEI_OK.D1[i] = 0;
+    g.SUIDO_HAISUI.D2[9] = 0;
+    for (auto* r : {&g.SUIDO_HAISUI_RC, &g.SUIDO_HAISUI_PC, &g.SUIDO_HAISUI_KO}) r->D2[11] = 0;
+    valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2,
+                                         valkaro::suido::Open_Cut_Group_Id::New_Detailed)[10] = 0;
+    valkaro::suido::Open_Cut_Corrections(g.SUIDO_KAISAKU2, valkaro::suido::Open_Cut_Group_Id::Large)[8] = 0;
+    g.SUIDO_PUMP_KI.D2[15] = 0;
+    g.SUIDO_PUMP_SY.D2[16] = 0;
+    g.SUIDO_SHILD.D2[13] = 0;
+    g.SUIDO_SUISIN.D2[8] = 0;
+}
+
+// The project every form is opened on: the sample itself, or the sample with its starting figures stored as 0
+// (Zero_Starting_Figures), written beside it.
+std::string Project_Of(Session& s, const std::string& sample, bool zeroed) {
+    if (!zeroed) return sample;
+    const std::string name = "0_" + sample;
+    s.Write_Changed_Sample(sample, name, Zero_Starting_Figures);
+    return name;
+}
+
+class Every_Form_Left_Untyped : public ::testing::TestWithParam<std::string> {
+  protected:
+    void Keeps_What_It_Holds(bool zeroed);
+};
 
 TEST_P(Every_Form_Left_Untyped, KeepsWhatTheSampleHolds) {
+    Keeps_What_It_Holds(false);
+}
+
+TEST_P(Every_Form_Left_Untyped, KeepsTheZerosStoredOverItsStartingFigures) {
+    Keeps_What_It_Holds(true);
+}
+
+void Every_Form_Left_Untyped::Keeps_What_It_Holds(bool zeroed) {
     const std::string& sample = GetParam();
     Session s;
+    const std::string project = Project_Of(s, sample, zeroed);
     // The sample as 開く reads it (the work-item flags worked out from its records), then as its header
     // form's ＯＫ leaves it.
-    s.answers.files.push_back(QString::fromStdString((s.Data() / sample).string()));
+    s.answers.files.push_back(QString::fromStdString((s.Data() / project).string()));
     s.w->File_open();
     ASSERT_TRUE(s.w->New_Form());
     const std::string as_read = valkaro::Project_Text(*s.g);

@@ -5,302 +5,12 @@
 // beside the project, opening the project again brings that back, and 計算表示 > いいえ hands it on. A
 // result that is not the project's stands there instead (another user's file, one chosen with Ｅｄｉｔで開く
 // and edited): the copy beside the project stays as it was, and the save says why.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QLocalSocket>
-#include <QPushButton>
-#include <QTest>
-#include <deque>
-#include <functional>
-#include <iostream>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "common/file_replace.h"
-#include "common/file_version.h"
-#include "common/paths.h"
-#include "estimator/result_owner/result_owner.h"
-#include "common/regular_file.h"
-#include "editor/model/estimate_reader.h"
-#include "estimator/app/orsen_main.h"
-#include "estimator/app/orsen_new.h"
-#include "estimator/program/registration.h"
-#include "platform/desktop/desktop.h"
-#include "platform/process/close_protocol.h"
-#include "platform/process/process.h"
-#include "support/dialog_answers.h"
-#include "support/earlier_project_file.h"
-#include "support/font_cache_leaks.h"
-#include "support/freed_inode.h"
-#include "support/other_user.h"
-#include "support/own_result.h"
-#include "support/program_folder_calc.h"
-#include "support/program_run.h"
-#include "support/qt_app.h"
-#include "support/return_on_boxes.h"
-#include "support/temp_folder.h"
-#include "support/touched_file.h"
+#include "result_copy_session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using valkaro::app::orsen_main;
+using namespace result_copy_session;
 
-constexpr const char* Magnetic = "サンプル磁気探査.ork";
-using Box = test_support::Return_On_Boxes::Box;    // a question box and the button Return pressed
-constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
-
-enum class Statement { Summary = 0, Detail = 1 };
-
-// The statement of a result file as nimboEdit reads it.
-editor::Estimate_Model Statement_Of(const fs::path& file) {
-    editor::Estimate_Model model;
-    const editor::Read_Report read = editor::Estimate_File_Read(file, model);
-    EXPECT_TRUE(read.ok) << file << ": " << read.message << " " << read.detail;
-    return model;
-}
-
-// Valkaro's main window on a copy of the built program folder, with `editor` installed there as nimboEdit.
-// The programs it starts run offscreen with their messages on stderr, and keep their locks and sockets in a
-// private folder of the test's own. The hand-off starts nimboEdit itself
-// (with the version it hands on in its environment); brevak, which a summary statement goes to, is only
-// noted.
-struct Valkaro_And_Editor {
-    test_support::Temp_Folder temp;
-    test_support::Temp_Folder runtime;
-    test_support::Temp_Folder state;  // what outlasts the session
-    test_support::Scoped_Environment env;
-    test_support::Answers answers;
-    std::unique_ptr<valkaro::Global_Block> g = std::make_unique<valkaro::Global_Block>();
-    std::unique_ptr<orsen_main> w;
-    fs::path folder = temp / "Valkaro";
-    fs::path data = folder / "data";
-    fs::path result = data / "orsen_calc.dat";
-    fs::path project = data / Magnetic;
-    fs::path copy = data / "サンプル磁気探査.dat";
-    std::vector<std::string> handed_to_brevak;
-
-    explicit Valkaro_And_Editor(const fs::path& editor) {
-        ::chmod(temp.Path().c_str(), 0755);
-        ::chmod(runtime.Path().c_str(), 0700);
-        env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
-        env.Set("XDG_STATE_HOME", state.Path().string());
-        env.Set("VALKARO_MESSAGES_TO_STDERR", "1");
-        valkaro::platform::Desktop_Setup(test_support::Lasting_App(), valkaro::platform::Program::Valkaro);
-        fs::create_directories(folder);
-        test_support::Copy_Built_Program_Folder(folder);
-        fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "POut.ini", folder / "POut.ini");
-        Install_Editor(editor);
-        valkaro::program::Register_Valkaro(answers);
-        Start();
-    }
-    // Valkaro started: its main window on the program folder, knowing nothing but what is on disk.
-    void Start() {
-        w = std::make_unique<orsen_main>(*g, answers);
-        w->Set_Program_Starter(
-            [this](const fs::path& program, const QStringList& arguments, const QStringList& environment) {
-                if (program.filename() == "brevak") {
-                    handed_to_brevak.push_back(environment.join(" ").toStdString());
-                    return true;
-                }
-                return valkaro::platform::Program_Start(program, arguments, environment);
-            });
-        w->show();
-        QApplication::processEvents();
-    }
-    // Valkaro ended: closed as the estimator ends it, the question to save the open project answered with
-    // its default (保存) onto `save_to`; or, with `save_to` empty, stopped where it stands without a word (a
-    // killed program). Nothing of it is carried over to the next Start.
-    void End(const fs::path& save_to) {
-        if (!save_to.empty()) {
-            answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
-            answers.files.push_back(QString::fromStdString(save_to.string()));
-            EXPECT_TRUE(w->close());
-        }
-        w->hide();
-        w.reset();
-        g = std::make_unique<valkaro::Global_Block>();
-        answers.asked.clear();
-        answers.messages.clear();
-        answers.warnings.clear();
-    }
-    void Restart(const fs::path& save_to) {
-        End(save_to);
-        Start();
-    }
-    // The user logged out, or the machine restarted: the runtime folder is emptied (the locks and sockets go
-    // with it).
-    void Log_Out() {
-        for (const auto& entry : fs::directory_iterator(runtime.Path())) fs::remove_all(entry.path());
-    }
-    // nimboEdit started by hand while no Valkaro runs, adjusting the data folder's result by `amount`, and
-    // closed as its window is closed.
-    void Edit_Alone(const char* amount) {
-        env.Set("VALKARO_TEST_ADJUSTMENT", amount);
-        ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
-        ASSERT_NO_FATAL_FAILURE(Close_Editor_Alone());
-    }
-    // The nimboEdit that runs closed by its own window, not by Valkaro's editor check: it writes its statement
-    // as it closes.
-    void Close_Editor_Alone() {
-        ASSERT_TRUE(Editor_Listening());
-        ASSERT_TRUE(valkaro::platform::Window_Close("nimboedit", folder));
-        QElapsedTimer waited;
-        waited.start();
-        while (Editor_Running() && waited.elapsed() < 30000) valkaro::platform::Wait_Sec(0.05f);
-        ASSERT_FALSE(Editor_Running());
-    }
-    // nimboEdit started by hand while no Valkaro runs only to look, and closed without a change: it writes
-    // the statement back all the same.
-    void Look_Alone() {
-        Install_Editor(NIMBO_EDIT);
-        ASSERT_NO_FATAL_FAILURE(Edit_Alone(""));
-        Install_Editor(NIMBO_EDIT_ADJUSTING);
-    }
-    // The open project's title typed anew in its header form (ﾌｧｲﾙ→ﾌﾟﾛﾊﾟﾃｨ), key by key, and ＯＫ pressed: an
-    // entry changed and not saved.
-    void Retitle(const QString& title) {
-        w->FIle_prp();
-        ASSERT_TRUE(w->New_Form());
-        QLineEdit* box = w->New_Form()->Text1(0);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, title);
-        w->New_Form()->Command1(0)->click();
-        QApplication::processEvents();
-    }
-    ~Valkaro_And_Editor() {
-        // No editor of the test's is left running.
-        if (valkaro::platform::Program_Running("nimboedit", folder)) w->Editor_Check(0.2f);
-        answers.ok_cancel.clear();
-        w->hide();
-    }
-    void Install_Editor(const fs::path& editor) {
-        fs::remove(folder / "nimboEdit");
-        test_support::Install_Program(editor, folder / "nimboEdit");
-    }
-
-    // ﾌｧｲﾙ→開く on the sample (or `file`), then ＯＫ in the header form, with the statement type given.
-    void Open(Statement type, const fs::path& file = {}) {
-        answers.files.push_back(QString::fromStdString((file.empty() ? project : file).string()));
-        w->File_open();
-        ASSERT_TRUE(w->New_Form());
-        w->New_Form()->Command1(0)->click();
-        QApplication::processEvents();
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
-    }
-    // 計算表示, answered: the start question OK, or the question to calculate again with `again`.
-    void Calculate(bool again = true) {
-        answers.ok_cancel.push_back(true);
-        answers.yes_no.push_back(again);
-        w->Run_Menu_Item("Main_calc");
-        answers.ok_cancel.clear();
-        answers.yes_no.clear();
-    }
-    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike. In
-    // the detail type the hand-off's nimboEdit is closed by the save's editor check once it has loaded.
-    void Open_Calculate_Save(Statement type) {
-        ASSERT_NO_FATAL_FAILURE(Open(type));
-        Calculate();
-        if (type == Statement::Detail) {
-            ASSERT_TRUE(Editor_Listening());
-        }
-        ASSERT_TRUE(Save());
-    }
-    // ﾌｧｲﾙ→上書保存 onto the project's own file; true when saved.
-    bool Save() {
-        answers.files.push_back(QString::fromStdString(project.string()));
-        return w->File_save();
-    }
-    // ﾌｧｲﾙ→名前を付けて保存 as `file`; true when saved.
-    bool Save_As(const fs::path& file) {
-        answers.files.push_back(QString::fromStdString(file.string()));
-        return w->File_new_save();
-    }
-    // The toolbar's 開く of `file`, with the statement type given.
-    void Open_By_Toolbar(Statement type, const fs::path& file) {
-        Open_File(file, true);
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
-    }
-    // ﾌｧｲﾙ→開く of `file`, or the toolbar's 開く.
-    void Open_File(const fs::path& file, bool toolbar = false) {
-        answers.files.push_back(QString::fromStdString(file.string()));
-        if (toolbar)
-            w->Toolbar_Open();
-        else
-            w->File_open();
-    }
-    // nimboEdit started by hand, adjusting the data folder's result by `amount`, and closed as Valkaro closes
-    // it.
-    void Edit_By_Hand(const char* amount) {
-        env.Set("VALKARO_TEST_ADJUSTMENT", amount);
-        ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
-        ASSERT_TRUE(Editor_Listening());
-        ASSERT_TRUE(w->Editor_Check(0.2f));
-    }
-    // Starts nimboEdit as the estimator does, without a version handed on.
-    void Start_Editor_By_Hand() { ASSERT_TRUE(valkaro::platform::Program_Start(folder / "nimboEdit")); }
-    // Waits until the nimboEdit started has loaded its statement and listens for the close request.
-    bool Editor_Listening() const {
-        const QByteArray socket = valkaro::platform::close_protocol::Socket_File(
-            valkaro::platform::Window_Socket_Name("nimboEdit", folder));
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            QLocalSocket probe;
-            probe.connectToServer(QString::fromLocal8Bit(socket));
-            if (probe.waitForConnected(100)) return true;
-            valkaro::platform::Wait_Sec(0.05f);
-        }
-        return false;
-    }
-    bool Editor_Running() const { return valkaro::platform::Program_Running("nimboedit", folder); }
-    std::vector<QString> Notices() const {
-        std::vector<QString> notices;
-        for (const QString& m : answers.messages)
-            if (std::find(answers.warnings.begin(), answers.warnings.end(), m) == answers.warnings.end())
-                notices.push_back(m);
-        return notices;
-    }
-};
-
-// A case's name: the statement type and how the project is opened.
-std::string Case_Name(Statement type, bool toolbar) {
-    return std::string(type == Statement::Detail ? "detail" : "summary") +
-           (toolbar ? ", by the toolbar" : ", by the menu");
-}
-
-// The question before an adjustment nimboEdit saved in the data folder's result, and saved nowhere, goes:
-// whose it is (`whose`, with the job name its heading holds), what replaces it (`replaced_by`), what is not
-// done when it is kept, and how to keep it for good (`keep_it`: Keep_In, or Copy_It).
-QString Unsaved_Question(const fs::path& result, const std::string& whose, const std::string& job,
-                         const std::string& replaced_by, const std::string& kept,
-                         const std::string& keep_it) {
-    return QString::fromStdString(
-        result.string() + " は、" + whose + "（業務名「" + job +
-        "」）の計算結果を nimboEdit "
-        "で編集したもので、どこにも保存されていません。\nこの計算結果を残しますか？\n\n"
-        "はい：この計算結果を残します。" +
-        kept + "\nいいえ：" + replaced_by + "置き換えます。この計算結果への変更は失われます。\n\n" + keep_it);
-}
-// Kept for good by opening `project` (「業務データ …」), which stands, and saving it.
-std::string Keep_In(const std::string& project) {
-    return "残した計算結果は、" + project + " を開いて保存すると、その業務の計算結果のコピーとして残ります。";
-}
-// Kept for good only by a copy of `result`, for `why` no project takes it back.
-std::string Copy_It(const std::string& why, const fs::path& result) {
-    return why + "残すには、" + result.string() +
-           " を別の名前でコピーしてください（Ｅｄｉｔで開くで開けます）。";
-}
-
-constexpr const char* Copy_Not_Brought_Back = "開いた業務の計算結果のコピーは戻しません。";
 // Detail type: the calculation's hand-off starts nimboEdit, which is edited (調整額 100,000) or not, and
 // Valkaro's save closes it through the editor check; the save copies what nimboEdit wrote beside the
 // project. Reopened, the project brings it back, and 計算表示 > いいえ hands it on: nimboEdit shows the
@@ -419,7 +129,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
 
         // Each command that lets the project go asks, and キャンセル keeps the result and the project.
-        const QString asked = "データを上書保存します。";
+        const QString asked = Result_Unsaved_Question;
         const fs::path other = v.data / "サンプル測量.ork";
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"開く",
@@ -484,7 +194,7 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
 TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedAgain) {
     Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
     const fs::path other = v.data / "サンプル測量.ork";
-    const QString save_question = "データを上書保存します。";
+    const QString save_question = Result_Unsaved_Question;
     const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
     const auto project = [&] { return QString::fromStdString(v.project.string()); };
     const auto other_project = [&] { return QString::fromStdString(other.string()); };
@@ -499,7 +209,9 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
         return QString::fromStdString(
             v.result.string() +
             " は、nimboEdit で編集した、この業務の計算結果です（保存してある" +
-            "計算結果のコピー " + v.copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
+            "計算結果のコピー " + v.copy.string() + " とは異なります）。\n" +
+            "計算結果のコピーには、nimboEdit で編集した内容（調整額など）があります。この計算結果を残すと、" +
+            "次に保存するときにその内容はなくなります。\nこの計算結果を残しますか？\n\n" +
             "はい：この計算結果を残します（保存していない変更になります）。\n" +
             "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
     };
@@ -574,7 +286,7 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
 // project's result is adjusted in nimboEdit started by hand, or its copy put back to an older result (the
 // project file being one of an earlier version, which notes no copy). Opening the project again asks before
 // the copy goes over its own result, and says truly why they differ: edited after it was closed, or as it
-// was left; opened through a hard link of another name, whose copy is not there, the result stays the
+// was left, the copy of a file of an earlier version perhaps holding an adjustment; opened through a hard link of another name, whose copy is not there, the result stays the
 // project's own as it is; a project file of other contents another program put at the name meanwhile is
 // another project: the first one's result is not its own, and its copy comes back unasked. (Known by the
 // path, the link lost the result and the file put there was offered the first project's result; the
@@ -626,10 +338,11 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
         std::vector<QString> asked;
         if (c.asked == Asked::Edited_Since)
             asked.push_back(
-                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy)));
+                QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))));
+        // A copy of a file of an earlier version may hold an adjustment: the question says so.
         if (c.asked == Asked::As_Left)
-            asked.push_back(
-                QString::fromStdString(valkaro::result_owner::Own_Result_As_Left_Question(v.result, v.copy)));
+            asked.push_back(QString::fromStdString(valkaro::result_owner::Own_Result_Over_Edited_Copy_Question(
+                v.result, v.copy, valkaro::result_owner::Edit_Known::Unknown)));
         EXPECT_EQ(v.answers.asked, asked);
         // The project's own: the result kept, or its copy brought back.
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
@@ -732,7 +445,8 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
         v.w->File_open();
-        ASSERT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        ASSERT_EQ(v.answers.asked,
+                  std::vector<QString>{"入力データが保存されていません。\nデータを上書保存します。"});
         ASSERT_EQ(v.g->Project_Path, (v.data / "サンプル測量.ork").string());
 
         v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
@@ -746,7 +460,7 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         v.answers.files.push_back(QString::fromStdString(v.project.string()));
         v.w->File_open();
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -876,7 +590,7 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         EXPECT_EQ(test_support::Project_Owns_Result(*v.w), c.own);
         if (c.own) {
             EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                           valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
             EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
             continue;
         }
@@ -886,8 +600,8 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         ASSERT_EQ(v.answers.warnings.size(), 1u);
         EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
             v.copy.string() + " は、業務データ " + v.project.string() +
-            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の種類も"
-            "異なる計算結果です）。")))
+            " といっしょに保存された計算結果のコピーではありません（業務データとは業務名が異なる計算結果です）"
+            "。")))
             << v.answers.warnings[0].toStdString();
     }
 }
@@ -967,7 +681,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
         v.answers.yes_no.push_back(true);
         v.Open_File(soil);
         EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, soil_copy, Copy_Adjusted(soil_copy)))});
         EXPECT_EQ(adjustment(), 345679);
         EXPECT_EQ(test_support::Read_Bytes(soil_copy), soil_saved);
     }
@@ -1056,7 +770,7 @@ TEST(ResultCopy, ACopyOpeningWouldNotTakeBackIsNotOfferedOverTheEditedResult) {
         v.answers.asked.clear();
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
         v.w->File_close();
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
         EXPECT_EQ(v.g->Project_Path, v.project.string());
         EXPECT_EQ(adjustment(), 345679);
     }
@@ -1303,13 +1017,13 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
                     ASSERT_NO_FATAL_FAILURE(v.Open(type));
                     Expect_Asked_Keeping(
                         v,
-                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                        {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
                     EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
                     EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
                     v.answers.asked.clear();
                     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
                     v.w->File_close();
-                    EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+                    EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
                     ASSERT_TRUE(v.Save());
                     EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
                     break;
@@ -1372,7 +1086,7 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
@@ -1599,8 +1313,8 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
 
             // Return in the program's own box.
             const QString own = QString::fromStdString(
-                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
-                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
+                before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))
+                                            : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1616,7 +1330,7 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             v.answers.asked.clear();
             v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
             v.w->File_close();
-            EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{Result_Unsaved_Question});
             v.answers.messages.clear();
             ASSERT_TRUE(v.Save());
             EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
@@ -1673,7 +1387,7 @@ TEST(ResultStamp, AStateFolderThatCannotBeUsedChangesNothing) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
         Expect_Asked_Keeping(
-            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+            v, {QString::fromStdString(valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
         EXPECT_TRUE(test_support::Project_Owns_Result(*v.w));
     }
@@ -1839,8 +1553,8 @@ TEST(ResultStamp, ALookInNimboEditAfterALogoutLeavesTheAdjustmentItsProjects) {
             EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
         } else {
             const QString own = QString::fromStdString(
-                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy)
-                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy));
+                c.before == Before::Edit_Open ? valkaro::result_owner::Edited_Opened_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy))
+                                              : valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)));
             v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
             {
                 const test_support::Return_On_Boxes boxes;
@@ -1980,7 +1694,7 @@ TEST(ResultStamp, AnAdjustmentGivenUpAndMadeAgainIsAskedAbout) {
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(type));
         ASSERT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
-                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy))});
+                                       valkaro::result_owner::Newer_Own_Result_Question(v.result, v.copy, Copy_Adjusted(v.copy)))});
         v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
         v.w->File_close();
         v.answers.asked.clear();
@@ -2148,8 +1862,8 @@ TEST(ResultStamp, ALookInNimboEditIsNoEdit) {
 
 // The surveying sample saved as P.ork and calculated, saved (P.dat its result beside it); then the soil
 // sample's file (a file of an earlier version: it notes no copy) copied over P.ork, P.dat left beside it.
-// Opening P takes nothing of the surveying result: its job name and domains are not the soil entries', so it
-// is not P's copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
+// Opening P takes nothing of the surveying result: its job name is not the soil entries', so it is not P's
+// copy, and the menu's 開く says why; 上書保存 sets it aside beside P and notes that P has no copy,
 // so that no later opening puts it back. By the menu and the toolbar. (P.ork took the surveying copy as its
 // own, and its save noted it as P's saved copy.)
 TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
@@ -2176,8 +1890,8 @@ TEST(ResultStamp, AnotherProjectsFileOverTheProjectDoesNotTakeItsCopy) {
             ASSERT_EQ(v.answers.warnings.size(), 1u);
             EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(
                 p_copy.string() + " は、業務データ " + p.string() +
-                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名も、計算した業務の"
-                "種類も異なる計算結果です）。")))
+                " といっしょに保存された計算結果のコピーではありません（業務データとは業務名が異なる計算結果です）"
+                "。")))
                 << v.answers.warnings[0].toStdString();
         }
         EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();

@@ -40,6 +40,7 @@
 #include "support/steady_reads.h"
 #include "support/typed_dates.h"
 #include "support/typed_into_boxes.h"
+#include "support/water_open_cut.h"
 #include "tree_clicks.h"
 #include "valkaro_session.h"
 
@@ -340,8 +341,9 @@ TEST(ValkaroScreenshots, ARevetmentsBanksAndTheContractorLeftUnchosenAreToldAfte
         "SEKEE-01.bugで計算するところ、その歩掛が読めないため計上していません（" +
         table + " がありません。）（入力画面「河川構造物設計」）")))
         << told->toStdString();
-    EXPECT_TRUE(told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率 100%で計算しました"
-                               "（入力画面「条件入力」）"))
+    EXPECT_TRUE(
+        told->contains("設計業務 諸経費: 委託先が未選択のため「財団法人」の諸経費率で計算しました"
+                       "（入力画面「条件入力」）"))
         << told->toStdString();
     const QString text = *told;
     Save_Box("valkaro_unchosen_banks_run.png",
@@ -772,7 +774,8 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
 }
 
 // 水道設計業務's table SUIDOA-01 with a figure typed over and ＯＫ not pressed: the question its close box
-// asks, 計算表示's word that it priced the table on its file, and the editor still showing the figure typed.
+// asks, the one another content chosen asks, 計算表示's word that it priced the table on its file, and the
+// editor still showing the figure typed.
 TEST(ValkaroScreenshots, AFigureTypedIntoATableEditorAndNotWritten) {
     Session s;
     s.Open_Sample();
@@ -805,6 +808,14 @@ TEST(ValkaroScreenshots, AFigureTypedIntoATableEditorAndNotWritten) {
     Save_Box("valkaro_unwritten_table_question.png", [&] { frame->close(); });
     QApplication::processEvents();
     ASSERT_TRUE(s.w->findChild<valkaro::tables::Data_buka_suido*>());
+    EXPECT_EQ(figure->text(), "1.9");
+    Save_Box("valkaro_unwritten_table_choice_question.png", [&] {
+        editor->Combo1[1]->setCurrentIndex(0);
+        emit editor->Combo1[1]->activated(0);
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(editor->Combo1[1]->currentIndex(), 1);
+    EXPECT_EQ(editor->Shown_File(), "SUIDOA-01.bug");
     EXPECT_EQ(figure->text(), "1.9");
 
     s.answers.ok_cancel = {true};
@@ -902,12 +913,27 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAndTheAdviceThatWorks) {
              {std::pair{"valkaro_own_result_edited.png",
                         owner::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat")},
               std::pair{"valkaro_own_result_not_edited.png",
-                        owner::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")}}) {
+                        owner::Own_Result_As_Left_Question(result, data / "サンプル磁気探査.dat")},
+              std::pair{"valkaro_own_result_over_an_adjusted_copy.png",
+                        owner::Own_Result_Over_Edited_Copy_Question(result, data / "サンプル磁気探査.dat",
+                                                                    owner::Edit_Known::Yes)},
+              std::pair{"valkaro_edited_result_over_an_adjusted_copy.png",
+                        owner::Newer_Own_Result_Question(result, data / "サンプル磁気探査.dat",
+                                                         owner::Edit_Known::Yes)},
+              std::pair{"valkaro_again_entries_changed.png", owner::Again_Question(true, owner::Edit_Known::No)},
+              std::pair{"valkaro_again_entries_changed_and_edited.png",
+                        owner::Again_Question(true, owner::Edit_Known::Yes)},
+              std::pair{"valkaro_own_adjustment_entries_changed.png",
+                        owner::Own_Adjustment_Question(result, s.g->Project_Header.Job_Name, true)}}) {
             Save_Box(name, [&] {
                 valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), QString::fromStdString(question), "データ読込",
                                                         common::Default_Answer::Accept);
             });
         }
+        Save_Warning(s.w.get(),
+                     QString::fromStdString(owner::Copy_Behind_Its_Save_Message(
+                         data / "サンプル磁気探査.dat", data / "サンプル磁気探査.ork", result)),
+                     "valkaro_copy_behind_its_save.png");
     }
 }
 
@@ -935,17 +961,7 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsATreeClickAndDataEntryLeavesNoFormBe
     }
     Session water;
     water.Open_Sample("サンプル水道.ork");
-    water.w->Run_Menu_Item("Data_su_kai");
-    QApplication::processEvents();
-    auto* open_cut = water.w->Loaded_Form("Data_suido_kaisaku");
-    ASSERT_TRUE(open_cut);
-    QLineEdit* length = nullptr;
-    for (QLineEdit* box : open_cut->findChildren<QLineEdit*>())
-        if (box->text() == "950") length = box;
-    ASSERT_TRUE(length);
-    length->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(length, "1200");
+    ASSERT_TRUE(test_support::Type_Open_Cut_Length(*water.w, "1200"));
     water.w->Toolbar_Button("データ入力")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(water.w->Loaded_Form("Data_suido_kaisaku"));

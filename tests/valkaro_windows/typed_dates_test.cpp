@@ -151,7 +151,7 @@ TEST(TypedDates, ADateTypedAndNotYetTakenIsAChangeLettingTheProjectGoAsksAbout) 
     s.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
     s.w->File_new();
     ASSERT_EQ(s.answers.asked.size(), 1u);
-    EXPECT_EQ(s.answers.asked[0], "データを上書保存します。");
+    EXPECT_EQ(s.answers.asked[0], "入力データが保存されていません。\nデータを上書保存します。");
     EXPECT_EQ(s.g->Project_Header.Header_Texts[2], "");
     ASSERT_TRUE(s.w->New_Form());
     EXPECT_EQ(s.w->New_Form()->DTPicker(3)->Date_Text(), "2027/03/31");

@@ -3,8 +3,11 @@
 // question; its default (Return, in the program's own box) keeps the window open with the figure and writes
 // nothing, 保存 writes the figure as ＯＫ does and closes, 変更を破棄 closes and leaves the file as it was.
 // Nothing typed, or the figure typed back as it stood, nothing is asked. 計算表示 with the figure unwritten
-// calculates and says that it priced the table as its file holds it.
+// calculates and says that it priced the table as its file holds it. A choice in the editor's lists that
+// lets the table shown go asks the same, and kept, the lists show again what they showed.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -12,14 +15,15 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/file_version.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "platform/desktop/number_box.h"
 #include "support/table_editor_families.h"
 #include "support/typed_dates.h"
@@ -273,6 +277,205 @@ TEST(UnwrittenTables, ARefusedTextStopsEveryWayOfClosingAnEditor) {
             EXPECT_EQ(QApplication::focusWidget(), e.box);
             EXPECT_TRUE(e.s.w->isVisible());
         }
+    }
+}
+
+// An entry of a list chosen as the estimator clicks it in the list's popup.
+void Click_Entry(QComboBox* list, int position) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QRect entry = view->visualRect(view->model()->index(position, list->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    Settle();
+    EXPECT_FALSE(view->isVisible()) << "the popup stays open";
+}
+
+// The lists of the cascade, by their place in Combo1.
+struct Choice_List {
+    const char* name;
+    std::size_t list;
+};
+const Choice_List Choice_Lists[] = {{"工種", 2}, {"種類", 0}, {"内容", 1}};
+
+// The entry a list is put to: the next one, the one before for the last, or the one shown where it has no
+// other (chosen again, its table is read anew).
+int Other_Entry(const QComboBox* list) {
+    if (list->count() < 2) return list->currentIndex();
+    return list->currentIndex() + 1 < list->count() ? list->currentIndex() + 1 : list->currentIndex() - 1;
+}
+
+// What a window's lists and boxes show, one a line, each by its name.
+std::string Shown(const QWidget& window) {
+    QStringList shown;
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+        shown << list->objectName() + "=" + QString::number(list->currentIndex()) + ":" + entries.join("|");
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (!qobject_cast<const QComboBox*>(box->parentWidget()))
+            shown << box->objectName() + "=" + box->text();
+    return shown.join("\n").toStdString();
+}
+
+// The family's editor made anew, 基本 and the work type, kind and content `like` shows chosen in turn: the
+// window as the choice shows it with nothing typed before.
+std::unique_ptr<Labour_Table_Editor> Chosen_Like(const Family& f, valkaro::Global_Block& g,
+                                                 const Labour_Table_Editor& like) {
+    std::unique_ptr<Labour_Table_Editor> fresh = f.make(g);
+    const auto choose = [](QComboBox* list, int position) {
+        if (position < 0) return;
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    };
+    choose(fresh->Combo2, 0);
+    for (const std::size_t list : {2u, 0u, 1u})
+        choose(fresh->Combo1[list], like.Combo1[list]->currentIndex());
+    return fresh;
+}
+
+const QString Choice_Answers =
+    "保存：データを上書きしてから、選んだ歩掛に切り替えます。\n"
+    "変更を破棄：入力した値を書き込まないで、選んだ歩掛に切り替えます。\n"
+    "キャンセル：切り替えません。入力した値はそのまま残ります。";
+
+QString Choice_Question(const fs::path& table) {
+    return QString::fromStdString("入力した値を歩掛ファイル " + table.string() +
+                                  " に書き込んでいません。\n\n") +
+           Choice_Answers;
+}
+
+// The answers to the question, and how a test gives them: Return in the program's own box, or the answer.
+enum class Reply { Return, Write, Drop };
+
+const char* Reply_Name(Reply reply) {
+    return reply == Reply::Return ? "Return" : reply == Reply::Write ? "保存" : "変更を破棄";
+}
+
+// `text` typed over the figure key by key and left by Tab, the question to come answered `reply`.
+void Type_And_Leave(Editor_Open& e, const QString& text, Reply reply) {
+    e.Type(text);
+    QTest::keyClick(e.box, Qt::Key_Tab);
+    if (reply == Reply::Return)
+        e.Answer_By_Return();
+    else
+        e.Answer_With(reply == Reply::Write ? Answer::Write : Answer::Drop);
+}
+
+// What the one question asked before a choice, and its answer, left: Return the window as it stood
+// (`before`), holding the figure, and the file as it was; 保存 the figure written as ＯＫ writes it, without
+// ＯＫ's question, 変更を破棄 the file as it was, and nothing held. Whether the choice was made.
+bool Expect_Choice_Answered(const Editor_Open& e, Reply reply, const Family& f, const std::string& before) {
+    EXPECT_EQ(e.questions.size(), 1u);
+    if (e.questions.size() != 1) return false;
+    EXPECT_EQ(e.titles[0].toStdString(), f.question);
+    EXPECT_EQ(e.questions[0].toStdString(), Choice_Question(e.table).toStdString());
+    const std::string after = Bytes(e.table);
+    if (reply == Reply::Return) {
+        EXPECT_EQ(e.buttons, (QStringList{"キャンセル", "保存", "変更を破棄"}));
+        EXPECT_EQ(after, e.before);
+        EXPECT_EQ(Shown(*e.editor), before);
+        EXPECT_EQ(e.editor->Write_Path(), e.table);
+        EXPECT_EQ(e.box->text(), Typed_Figure);
+        EXPECT_TRUE(e.editor->Holds_Unwritten());
+        return false;
+    }
+    if (reply == Reply::Write) {
+        EXPECT_EQ(e.overwrite_asked, 0);
+        EXPECT_EQ(Count_Of(after, Typed_Figure.toStdString()),
+                  Count_Of(e.before, Typed_Figure.toStdString()) + 1);
+    } else {
+        EXPECT_EQ(after, e.before);
+    }
+    EXPECT_FALSE(e.editor->Holds_Unwritten());
+    return true;
+}
+
+// A figure typed key by key and left by Tab, then another entry clicked in each list that chooses the table
+// shown: asked once, in the close's question with the answers a choice takes. Return (its default,
+// キャンセル) keeps the figure and shows each list as before, reading and asking nothing more; 保存 and
+// 変更を破棄 then show what the choice shows in a window where nothing was typed. The figure typed back as
+// it stood asks nothing.
+TEST(UnwrittenTables, ChoosingAnotherTableInAnEditorOfEachFamilyAsksAboutAFigureTypedAndNotWritten) {
+    for (const Family& f : test_support::Table_Editor_Families()) {
+        SCOPED_TRACE(f.name);
+        for (const Choice_List& c : Choice_Lists) {
+            SCOPED_TRACE(c.name);
+            // None: the figure typed back as it stood.
+            for (const std::optional<Reply> reply :
+                 {std::optional(Reply::Return), std::optional(Reply::Write), std::optional(Reply::Drop),
+                  std::optional<Reply>()}) {
+                SCOPED_TRACE(reply ? Reply_Name(*reply) : "typed back as it stood");
+                Editor_Open e(f, false);
+                if (!e.box) continue;
+                SCOPED_TRACE(e.table.string());
+                Type_And_Leave(e, reply ? Typed_Figure : e.shown, reply.value_or(Reply::Drop));
+                const std::string before = Shown(*e.editor);
+                QComboBox* list = e.editor->Combo1[c.list];
+                const int other = Other_Entry(list);
+                Click_Entry(list, other);
+                ASSERT_TRUE(e.editor);
+                if (!reply) {
+                    EXPECT_TRUE(e.questions.empty());
+                } else if (!Expect_Choice_Answered(e, *reply, f, before)) {
+                    continue;
+                }
+                EXPECT_EQ(list->currentIndex(), other);
+                const std::unique_ptr<Labour_Table_Editor> fresh = Chosen_Like(f, *e.s.g, *e.editor);
+                EXPECT_EQ(e.editor->Shown_File(), fresh->Shown_File());
+                // Another work type or kind shows no table until a content is chosen, and leaves boxes the
+                // cascade does not empty as they stood.
+                if (!e.editor->Shown_File().empty()) {
+                    EXPECT_EQ(Shown(*e.editor), Shown(*fresh));
+                }
+            }
+        }
+    }
+}
+
+// The light van chosen in table set １ of the agricultural surveying editor of edition 17 on, which hands it
+// to the editor of the earlier editions; a failure when the later editor asks anything itself.
+void Choose_Light_Van_In_The_Later_Editor(Editor_Open& e) {
+    auto* later = qobject_cast<Labour_Table_Editor*>(e.s.w->Show_Window("Data_buka_norin_soku17"));
+    ASSERT_TRUE(later);
+    later->Ask_Unwritten = [](const QString&, const QString&) {
+        ADD_FAILURE() << "asked in the later editor";
+        return Answer::Keep;
+    };
+    Click_Entry(later->Combo2, 1);
+    const int light_van = later->Combo1[2]->findText("ライトバン");
+    ASSERT_GE(light_van, 0);
+    Click_Entry(later->Combo1[2], light_van);
+    EXPECT_EQ(later->Shown_File(), "NORIN_SOKUF-00.bug");
+}
+
+// The light-van table chosen in table set １ of the agricultural surveying editor of edition 17 on goes to
+// the editor of the earlier editions, which holds a figure typed and not written: that editor asks, before
+// its table set changes. Return keeps its figure, set and lists; 保存 writes the figure into the table it
+// came from, 変更を破棄 leaves that file as it was, and either then shows the light-van table of set １.
+TEST(UnwrittenTables, TheLightVanHandedToTheEarlierAgriculturalEditorAsksAboutAFigureTypedThere) {
+    const auto& families = test_support::Table_Editor_Families();
+    const auto earlier = std::find_if(families.begin(), families.end(), [](const Family& f) {
+        return std::string_view(f.window) == "Data_buka_norin_soku";
+    });
+    ASSERT_NE(earlier, families.end());
+    for (const Reply reply : {Reply::Return, Reply::Write, Reply::Drop}) {
+        SCOPED_TRACE(Reply_Name(reply));
+        Editor_Open e(*earlier, false);
+        if (!e.box) continue;
+        Type_And_Leave(e, Typed_Figure, reply);
+        std::vector<QString> failures;
+        e.editor->Report_Failure = [&failures](const QString&, const QString& text) {
+            failures.push_back(text);
+        };
+        const std::string before = Shown(*e.editor);
+        Choose_Light_Van_In_The_Later_Editor(e);
+        ASSERT_TRUE(e.editor);
+        EXPECT_TRUE(failures.empty()) << failures[0].toStdString();
+        if (!Expect_Choice_Answered(e, reply, *earlier, before)) continue;
+        EXPECT_EQ(e.editor->Combo1[2]->currentText().toStdString(), "ライトバン");
+        EXPECT_EQ(e.editor->Shown_File(), "NORIN_SOKUF-00.bug");
+        EXPECT_EQ(e.editor->Folder_Suffix(), "1");
     }
 }
 

@@ -9,11 +9,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "common/cp932_file.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/program/registration.h"
+#include "estimator/project/project_file.h"
 #include "platform/desktop/desktop.h"
 #include "support/dialog_answers.h"
 #include "support/font_cache_leaks.h"
@@ -72,6 +76,18 @@ struct Session {
     }
 
     int Frames() const { return static_cast<int>(w->Mdi()->subWindowList().size()); }
+
+    // Writes the shipped sample `sample` as `change` leaves it into the data folder as `name`, a project of
+    // the estimator's to open.
+    void Write_Changed_Sample(const std::string& sample, const std::string& name,
+                              const std::function<void(valkaro::Global_Block&)>& change) const {
+        const common::Read_Result read = common::Read_Cp932_File(Data() / sample);
+        ASSERT_TRUE(read.ok) << sample;
+        auto block = std::make_unique<valkaro::Global_Block>();
+        ASSERT_TRUE(valkaro::Project_Read_Text(*block, read.text, {}).ok()) << sample;
+        change(*block);
+        ASSERT_TRUE(common::Write_Cp932_File(Data() / name, valkaro::Project_Text(*block)).ok) << name;
+    }
 };
 
 }  // namespace valkaro_session

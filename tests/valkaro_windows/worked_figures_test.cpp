@@ -13,14 +13,15 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/cp932_file.h"
-#include "common/regular_file.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
@@ -160,10 +161,12 @@ std::string Text(const QWidget* w) {
 }
 
 // A travel-cost calculator opened by its conditions form's button 旅費交通費計算, the conditions form on
-// show.
+// show; the sample opened changed by `change` first, as a project file may hold it.
 template <class Calculator>
-Calculator* Open_Calculator(Session& s, const char* sample, const char* menu, const char* conditions) {
+Calculator* Open_Calculator(Session& s, const char* sample, const char* menu, const char* conditions,
+                            const std::function<void(valkaro::Global_Block&)>& change = {}) {
     s.Open_Sample(sample);
+    if (change) change(*s.g);
     s.w->Run_Menu_Item(menu);
     Settle();
     valkaro::app::Data_Entry_Form* form = s.w->Loaded_Form(conditions);
@@ -218,6 +221,46 @@ TEST(WorkedFigures, TheSoilCalculatorsLitresDayPriceAndTotalFollowTheSpeedTypedO
     const common::Read_Result result = common::Read_Cp932_File(s.Data() / "orsen_calc.dat");
     ASSERT_TRUE(result.ok);
     EXPECT_NE(result.text.find("ガソリン数量 ＝ 36.0 / 60.0 × 2.6 ＝ 1.6"), std::string::npos);
+}
+
+// A boring row whose diameter is left unchosen, which the calculation prices nothing for, takes no field days
+// in the soil calculator either: its commute days are those of the row with no length typed, and fewer than
+// with its diameter chosen.
+TEST(WorkedFigures, TheSoilCalculatorsFieldDaysTakeNoBoringTheCalculationPricesNothingFor) {
+    struct Boring_Row {
+        const char* what;
+        // The ninth row of its section ticked: the first class, straight down, `diameter`, `length` m.
+        void (*set)(valkaro::Global_Block& g, double diameter, double length);
+    };
+    const Boring_Row rows[] = {
+        {"土質ボーリング",
+         [](valkaro::Global_Block& g, double diameter, double length) {
+             auto& r = g.DOSI_SIJYOU1_1;
+             r.I1[1] = 1, r.D1[33] = 0, r.D1[34] = 0, r.D1[35] = diameter, r.D1[36] = length;
+         }},
+        {"岩盤ボーリング",
+         [](valkaro::Global_Block& g, double diameter, double length) {
+             auto& r = g.DOSI_SIJYOU1_1;
+             r.I1[2] = 1, r.D2[33] = 0, r.D2[34] = 0, r.D2[35] = diameter, r.D2[36] = length;
+         }},
+    };
+    for (const Boring_Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The field days the calculator shows for commuting, the row as given.
+        auto commute_days = [&](double diameter, double length) {
+            Session s;
+            auto* c = Open_Calculator<valkaro::dositu::Data_dositu_ryohi>(
+                s, "サンプル地質.ork", "Data_do_jyoken", "Data_dositu_jyoken",
+                [&](valkaro::Global_Block& g) { row.set(g, diameter, length); });
+            if (!c) return std::string("no calculator");
+            c->Option2(0)->click();  // 通勤による業務
+            Settle();
+            return Text(c->Text9(0));
+        };
+        const std::string unchosen = commute_days(-1, 40);
+        EXPECT_EQ(unchosen, commute_days(-1, 0));
+        EXPECT_LT(std::stod(unchosen), std::stod(commute_days(2, 40)));
+    }
 }
 
 // The surveying calculator: the holiday days offered for the field days typed and left with Tab, kept as the

@@ -647,6 +647,53 @@ TEST(Xlsx, SheetsFilledOnUseAreTheSheetsReadAtOnce) {
     EXPECT_NE(on_use.message.find("数値"), std::string::npos) << on_use.message;
 }
 
+// A form of a reader's own laid on each sheet (Workbook::Each_Sheet_Made): on a workbook read at once, on
+// every sheet there and then; on one whose cells are made on use, on each sheet as it is first reached (a
+// look-up, the source of a copy, the calculation of a write), once, before what reaches it sees the cells,
+// and what it made is what the write writes.
+TEST(Xlsx, EachSheetMadeGoesOverEverySheetAsItsCellsAreMade) {
+    test_support::Temp_Folder folder;
+    const std::filesystem::path path = folder.Path() / "template.xlsx";
+    {
+        Workbook book;
+        for (const char* name : {"a", "b", "c"}) {
+            Sheet* sheet = nullptr;
+            ASSERT_TRUE(book.Add_Sheet(name, &sheet).ok);
+            ASSERT_TRUE(sheet->Set_Number(1, 1, 1).ok);
+        }
+        ASSERT_TRUE(Write_Xlsx_File(book, path).ok);
+    }
+    std::vector<std::string> made;
+    const auto raise = [&made](Sheet& sheet) {
+        made.push_back(sheet.Name());
+        ASSERT_TRUE(sheet.Set_Number(1, 1, sheet.Get_Value(1, 1).number + 1).ok);
+    };
+
+    Read_Result at_once = Read_Xlsx_File(path);
+    ASSERT_TRUE(at_once.ok()) << at_once.message;
+    at_once.book->Each_Sheet_Made(raise);
+    EXPECT_EQ(made, (std::vector<std::string>{"a", "b", "c"}));
+
+    made.clear();
+    Read_Result on_use = Read_Xlsx_File(path, Sheet_Cells::On_Use);
+    ASSERT_TRUE(on_use.ok()) << on_use.message;
+    on_use.book->Each_Sheet_Made(raise);
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(on_use.book->Find_Sheet("b")->Get_Value(1, 1).number, 2);
+    EXPECT_EQ(on_use.book->Find_Sheet("b")->Get_Value(1, 1).number, 2);
+    EXPECT_EQ(made, (std::vector<std::string>{"b"}));
+    std::string copy;
+    ASSERT_TRUE(on_use.book->Copy_Sheet_After("c", &copy).ok);
+    EXPECT_EQ(made, (std::vector<std::string>{"b", "c"}));
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(*on_use.book, bytes).ok);
+    EXPECT_EQ(made, (std::vector<std::string>{"b", "c", "a"}));
+    Read_Result written = Read_Xlsx_Bytes(bytes);
+    ASSERT_TRUE(written.ok()) << written.message;
+    for (const std::string& name : std::vector<std::string>{"a", "b", "c", copy})
+        EXPECT_EQ(written.book->Find_Sheet(name)->Get_Value(1, 1).number, 2) << name;
+}
+
 // Files as they come to harm on disk or are made to harm: each is refused with its reason within a second
 // (under AddressSanitizer too: what a file declares is checked before anything is inflated), and no
 // workbook is half-read.

@@ -5,6 +5,7 @@
 
 #include "common/consumption_tax.h"
 #include "common/regular_file.h"
+#include "editor/excel/template_rate.h"
 #include "platform/workbook/xlsx.h"
 
 namespace check {
@@ -46,6 +47,15 @@ void Append_Failure(Report& report, const std::filesystem::path& path, std::stri
 }
 
 }  // namespace
+
+std::string Rate_Section(const std::vector<editor_excel::Rate_Change>& changes) {
+    std::string section = std::string(Section_Head) + "\n　 出力書式ファイルの\n　 消費税率を" +
+                          common::Consumption_Tax_Percent_Text() + "％に改めました。";
+    for (const editor_excel::Rate_Change& change : changes)
+        section += "\n　 ［" + change.sheet + "］" + editor_excel::Rate_Place_Text(change) + "：\n　 　" +
+                   change.before + " → " + change.after;
+    return section;
+}
 
 workbook::Status Add_Free_Sheets(workbook::Workbook& book, bool& added) {
     added = false;
@@ -136,20 +146,32 @@ std::string Format_Upgrade(const std::filesystem::path& path, Report& report) {
         report.Append_Section(std::string(Section_Head) +
                               "\n　 出力書式ファイルに\n　 ［フリータイプ縦］と\n　 ［フリータイプ横］を追加しました。");
     }
-    if (present) {
-        report.Append_Section(std::string(Section_Head) + "出力書式ファイルは最新の状態です。");
+    if (!present) {
+        status = Add_Adjustment_Rows(book);
+        if (status.ok) status = workbook::Write_Xlsx_File(book, path);
+        if (!status.ok) {
+            Append_Failure(report, path, "書き込めません：" + status.message);
+            return notice;  // of the sheets added before, which stay
+        }
+        // After a first write the template is this user's: a second one leaves nobody out.
+        if (notice.empty()) notice = std::move(status.notice);
+        report.Append_Section(
+            std::string(Section_Head) +
+            "\n　 出力書式ファイルの\n　 ［新積算書横］に\n　 調整金額計算式を追加しました。");
+    }
+    // A template of another consumption tax rate is not up to date, whatever rows it holds.
+    const std::vector<editor_excel::Rate_Change> changes = editor_excel::Tax_Rate_Bring_Up(book);
+    if (changes.empty()) {
+        if (present) report.Append_Section(std::string(Section_Head) + "出力書式ファイルは最新の状態です。");
         return notice;
     }
-    status = Add_Adjustment_Rows(book);
-    if (status.ok) status = workbook::Write_Xlsx_File(book, path);
+    status = workbook::Write_Xlsx_File(book, path);
     if (!status.ok) {
         Append_Failure(report, path, "書き込めません：" + status.message);
-        return notice;  // of the sheets added before, which stay
+        return notice;
     }
-    // After a first write the template is this user's: a second one leaves nobody out.
     if (notice.empty()) notice = std::move(status.notice);
-    report.Append_Section(std::string(Section_Head) +
-                          "\n　 出力書式ファイルの\n　 ［新積算書横］に\n　 調整金額計算式を追加しました。");
+    report.Append_Section(Rate_Section(changes));
     return notice;
 }
 

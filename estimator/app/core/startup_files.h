@@ -16,7 +16,6 @@ namespace valkaro::app {
 inline constexpr std::string_view Product_Title = "Quillon";
 inline constexpr std::string_view Editor_Program = "nimboEdit";
 inline constexpr std::string_view Output_Program = "brevak";
-inline constexpr std::string_view Result_File_Name = "orsen_calc.dat";
 
 // Each start-up file, when it is there but cannot be read whole (a folder, a pipe, empty, not CP932, a loop
 // of links, a value that does not fit its place, a line too many), says so in `problem`: Japanese, naming the

@@ -151,8 +151,8 @@ double Dositu_Henka_Work_Days(const Global_Block& g) {
     if (r.I1[6] == 1) {
         for (int c = 1; c <= 5; ++c) {
             const double n = at(r.D4, 2 * c);
-            const int cls = Whole(at(r.D4, 2 * c - 1), 3);
-            if (n > 0) total += days(n, 31 + (cls < 0 ? 3 : cls));
+            const int cls = Whole(at(r.D4, 2 * c - 1), 6);
+            if (n > 0 && cls >= 0) total += days(n, 31 + cls);
         }
     }
     for (int i = 1; i <= 3; ++i)
@@ -162,7 +162,8 @@ double Dositu_Henka_Work_Days(const Global_Block& g) {
     if (r.I1[15] == 1) {
         for (int e = 20; e <= 32; e += 3) {
             const double n = at(r.D4, e);
-            if (n > 0) total += days(n, at(r.D4, e - 1) > 1 ? 42 : 40);
+            const int method = Whole(at(r.D4, e - 1), 5);
+            if (n > 0 && method >= 0) total += days(n, method > 1 ? 42 : 40);
         }
     }
     struct Kind {

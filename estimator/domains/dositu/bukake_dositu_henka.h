@@ -31,6 +31,8 @@ double Dositu_Henka_Borings(std::int16_t item, double n);
 
 // The field days of the market-unit-price items of the records of Data_dositu_sijyou1 and
 // Data_dositu_sijyou2: each contribution above 0 rounded to three decimals and added; not rounded further.
+// A row the estimate prices nothing for, its soil class or test method left unchosen (no market code to
+// take), takes no days either, as the travel-cost form's field days take none for it.
 double Dositu_Henka_Work_Days(const Global_Block& g);
 
 }  // namespace valkaro::dositu

@@ -605,9 +605,8 @@ double Dositu_Keihi_Rate(double s, bool foundation) {
 void Dositu_Keihi_Write(Global_Block& g) {
     Line_Block_Record& lb = g.Line_Block;
     const double s = g.Running_Totals.Soil_Total;
-    const double r =
-        calc::Contractor_Rate(g, g.DOSI_JYOKEN_2.D2[2], Dositu_Keihi_Rate(s, false),
-                              Dositu_Keihi_Rate(s, true), calc::Contractor::Consultant, "条件入力");
+    const double r = Dositu_Keihi_Rate(
+        s, calc::Contractor_Of(g, calc::Contractor_List::Soil) == calc::Contractor::Foundation);
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, "直接・間接調査費", "直接・間接調査費", 1, "単", s, s, "");
     calc::Set_Line(g, 2, "諸経費", "諸経費", r * 100, "％", s, r * s, "");
@@ -636,8 +635,7 @@ void Dositu_Total_Write(Global_Block& g) {
     if (g.Domain_Totals.size() < 2) g.Domain_Totals.resize(11, 0.0);
     Line_Block_Record& lb = g.Line_Block;
     const double p = g.Domain_Totals[1];
-    const double r2 =
-        calc::Contractor_Rate(g, g.DOSI_JYOKEN_2.D2[2], 1.2, 1.0, calc::Contractor::Foundation, "条件入力");
+    const double r2 = calc::Contractor_Rate(g, calc::Contractor_List::Soil, 1.2, 1.0);
     const double r3 = g.DOSI_JYOKEN_2.D2[3];
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, "直接人件費", "直接人件費", 1, "単", p, p, "");

@@ -185,6 +185,13 @@ void Boring_Lists_Unchosen(Item& item, int direction, int diameter = 0) {
     if (diameter == -1) item.unchosen.push_back({"ボーリング孔径", "「46mm =0.8」の補正"});
 }
 
+// The diameter a boring row on the productivity basis is priced by, its factor and the bits its table's
+// materials are sized by alike: the entry chosen, or left unchosen (-1) the smallest, 46mm, whose factor the
+// unchosen one takes, so that its bits are priced as well.
+int Boring_Diameter(int diameter) {
+    return diameter == -1 ? 0 : diameter;
+}
+
 class Generator {
   public:
     Generator(Global_Block& g, Dositu_Writers& w) : g_(g), w_(w) {}
@@ -623,6 +630,7 @@ void Generator::Machine_Boring() {
         const int cls = common::CInt(Boling(v));
         const int dir = common::CInt(Boling(v + 1));
         const int dia = common::CInt(Boling(v + 2));
+        const int diameter_priced = Boring_Diameter(dia);
         const double length = Boling(v + 3);
         const double holes = Boling(v + 4);
         if (holes > 0) any = true;
@@ -631,7 +639,7 @@ void Generator::Machine_Boring() {
         g_.Soil_Switches.Qty_Multiplier = 1;
         const double depth = Dositu_Henka_Sindo(common::CInt(length));
         const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
-        const double diameter = Dositu_Henka_Koukei(static_cast<std::int16_t>(dia));
+        const double diameter = Dositu_Henka_Koukei(static_cast<std::int16_t>(diameter_priced));
         Item item{"機械ボーリング", Direct_Survey,
                   std::string(Name(Boring_Classes, cls)) + ":" + Blank_Number(length) + "ｍ×" +
                       Blank_Number(holes) + "箇所",
@@ -644,7 +652,7 @@ void Generator::Machine_Boring() {
         Boring_Lists_Unchosen(item, dir, dia);
         if (!Chosen(item, cls, "地質")) continue;
         auto& bits = g_.Soil_Switches.Bit_Size_Choice;
-        bits[1] = bits[2] = bits[3] = static_cast<std::int16_t>(dia);
+        bits[1] = bits[2] = bits[3] = static_cast<std::int16_t>(diameter_priced);
         bits[4] = common::CInt(Boling(i <= 5 ? 54 + i : 85 + i));
         Table(item, "DOSIB-0" + Digits(cls) + ".bug");
     }

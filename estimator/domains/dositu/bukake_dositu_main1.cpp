@@ -38,13 +38,12 @@ int Index(double stored) {
     return static_cast<int>(common::Round_Half_Even(stored));
 }
 
-// Boring codes by class (0-4) and diameter index (0, 1, any other); none for a class outside the list or
-// the three rock classes that the largest rock diameter lacks.
+// Boring codes by class (0-4) and diameter (0-2); none for a class or a diameter outside its list, as the
+// estimate prices such a row nothing, nor for the three rock classes that the largest rock diameter lacks.
 std::optional<std::string> Boring_Code(bool rock, int cls, int diameter) {
-    if (cls < 0 || cls > 4) return std::nullopt;
-    const int band = diameter == 0 ? 0 : diameter == 1 ? 1 : 2;
-    if (rock && band == 2 && cls > 1) return std::nullopt;
-    return Code((rock ? 16 : 1) + 5 * band + cls);
+    if (cls < 0 || cls > 4 || diameter < 0 || diameter > 2) return std::nullopt;
+    if (rock && diameter == 2 && cls > 1) return std::nullopt;
+    return Code((rock ? 16 : 1) + 5 * diameter + cls);
 }
 
 class Days {

@@ -174,10 +174,8 @@ void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_r
 }
 
 void Hosyou_Total_Write(Global_Block& g) {
-    Expense_Overhead_Write(
-        g,
-        calc::Contractor_Rate(g, g.HOSYOU_JYOKEN.D2[1], 1.0, 0.9, calc::Contractor::Foundation, "条件入力"),
-        g.HOSYOU_JYOKEN.D2[2]);
+    Expense_Overhead_Write(g, calc::Contractor_Rate(g, calc::Contractor_List::Compensation, 1.0, 0.9),
+                           g.HOSYOU_JYOKEN.D2[2]);
 }
 
 }  // namespace valkaro::hosyou

@@ -18,8 +18,8 @@ bool Koen_Buka_Calc(Global_Block& g) {
 
 void Koen_Keihi_Write(Global_Block& g) {
     const auto& d = g.KOEN_JYOKEN_1.D2;
-    calc::Overhead_Entry_Write(
-        g, calc::Contractor_Rate(g, d[2], 1.2, 1.0, calc::Contractor::Foundation, "条件入力"), d[3], false);
+    calc::Overhead_Entry_Write(g, calc::Contractor_Rate(g, calc::Contractor_List::Parks, 1.2, 1.0), d[3],
+                               false);
 }
 
 void Koen_Lump_Write(Global_Block& g) {

@@ -40,10 +40,22 @@ constexpr bool In(Step_Set s, int k) {
 // ---------------------------------------------------------------------------------------------------------
 // Farm road planning.
 
+namespace {
+
+// The stage (種類) a farm road is priced by, as its tables, its previous-stage design and its length factors
+// all take it: 0 and 1 as chosen, and 実施設計 (2) for it chosen or left unchosen (any other value), whose
+// tables it always read, so that the length and the previous stage are 実施設計's as well.
+int Farm_Road_Stage(double stored) {
+    return stored == 0 || stored == 1 ? static_cast<int>(stored) : 2;
+}
+
+}  // namespace
+
 bool Farm_Road(Norin_Frame& f, std::string_view row_name) {
     const auto& r = f.g.NSEKI_DOU;
     if (r.I1[1] != 1) return false;
-    const double stage = r.D1[23];
+    const bool stage_unchosen = r.D1[23] != 0 && r.D1[23] != 1 && r.D1[23] != 2;
+    const int stage = Farm_Road_Stage(r.D1[23]);
     const bool short_family = stage == 0 || stage == 1;  // 18 tables: no special-conditions step
     const std::string_view prefix = stage == 0   ? "NORIN_SEKEA-0"
                                     : stage == 1 ? "NORIN_SEKEA-1"
@@ -80,11 +92,10 @@ bool Farm_Road(Norin_Frame& f, std::string_view row_name) {
         e.factor *= by_length;
         e.corrections.Add("距離による補正＝", by_length);
         // A list left unchosen is taken as the entry its value reads as: the terrain 丘陵地, one lane, the
-        // tables of 実施設計 with the length factors of the other stages.
+        // stage 実施設計.
         if (r.D1[1] < 0) e.unchosen.push_back({"地形", "「丘陵地=1.0」の補正"});
         if (r.D1[2] < 0) e.unchosen.push_back({"車線数", "「1車線 =0.9」の補正"});
-        if (stage < 0)
-            e.unchosen.push_back({"種類", "「実施設計」の歩掛（距離による補正は実施設計以外のもの）"});
+        if (stage_unchosen) e.unchosen.push_back({"種類", "「実施設計」の歩掛と補正"});
         e.given = 1;
         f.Price(e);
     }

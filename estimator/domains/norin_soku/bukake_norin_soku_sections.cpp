@@ -181,16 +181,16 @@ void Sections::Kijyun() {
                 out.push_back({soku::Row_List("伐採", j), "「伐採なし」の歩掛"});
         };
         auto table_of = [&](int j) {
-            const bool felling_other = CInt(fell[j]) != 0;
+            const bool felling_other = soku::Felling_Of(fell[j]) == soku::Felling::Without;
             const int content = grade == 3 && felling_other && from_17 ? 1 : 0;
             const int variant = felling_other && (grade != 1 || from_17) ? 2 : 1;
             Args(Kijyun_Tables, grade - 1, content, variant);
         };
         const std::string title = std::string(Full_Digits[static_cast<std::size_t>(grade - 1)]) + "級基準点測量";
+        auto differ = [&](int a, int b) { return soku::Felling_Of(fell[a]) != soku::Felling_Of(fell[b]); };
         const bool separate =
-            from_17 && ((points[1] > 0 && points[2] > 0 && points[3] == 0 && fell[1] != fell[2]) ||
-                        (points[1] > 0 && points[2] > 0 && points[3] > 0 &&
-                         (fell[1] != fell[2] || fell[1] != fell[3])));
+            from_17 && ((points[1] > 0 && points[2] > 0 && points[3] == 0 && differ(1, 2)) ||
+                        (points[1] > 0 && points[2] > 0 && points[3] > 0 && (differ(1, 2) || differ(1, 3))));
         double rho = 0;
         if (!separate) {
             table_of(1);
@@ -213,9 +213,12 @@ void Sections::Kijyun() {
             // The groups priced with the first take its table: a felling of theirs left unchosen took that.
             for (int j = 2; j <= 3; ++j)
                 if (points[j] > 0 && soku::Unlisted(fell[j], 2) && (grade != 1 || from_17))
-                    e.unchosen.push_back({soku::Row_List("伐採", j),
-                                          "「" + std::string(CInt(fell[1]) == 0 ? "伐採あり" : "伐採なし") +
-                                              "」の歩掛（1行目）"});
+                    e.unchosen.push_back(
+                        {soku::Row_List("伐採", j),
+                         "「" +
+                             std::string(soku::Felling_Of(fell[1]) == soku::Felling::With ? "伐採あり"
+                                                                                          : "伐採なし") +
+                             "」の歩掛（1行目）"});
             for (int j = 1; j <= 3; ++j)
                 if (points[j] > 0) soku::Row_Classes_Unchosen(e.unchosen, j, region[j], terrain[j]);
             Price(e);

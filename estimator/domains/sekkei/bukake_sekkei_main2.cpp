@@ -81,18 +81,19 @@ void Generator2::Mon_Row(int k, int r) {
     e.omitted = omitted;
     if (k == 1 && field(Mon_Field::Simplification) == 1) e.mode = 8;
     Corrections& list = e.corrections;
-    const int shape = CInt(field(Mon_Field::Shape));
+    // The shape as the main entry and its skew surcharge both take it: a shape left unchosen (or beyond the
+    // list) takes the rate of the classes past the list's, the last entry's, in both, so that the surcharge
+    // is made of the shape the main entry was priced with, and neither is priced below what it may be.
+    const Henka h = Sekkei_Henka_Danmen(CInt(field(Mon_Field::Shape)));
+    auto shape_unchosen = [&](Entry& of) {
+        if (!h.listed)
+            of.unchosen.push_back({"断面形状", calc::Rate_Of_Entry(std::end(Portal_Shape_List)[-1], h.rate)});
+    };
     double f = 1;
     if (k == 2 || k == 3) {
-        const Henka h = Sekkei_Henka_Danmen(shape);
-        const double rate = shape == -1 ? 0 : h.rate;
-        if (!h.listed)
-            e.unchosen.push_back(
-                {"断面形状",
-                 calc::Rate_Of_Entry(shape == -1 ? Portal_Shape_List[0] : std::end(Portal_Shape_List)[-1],
-                                     rate)});
-        f = 1 + rate;
-        list.Put(1, "断面形状( " + std::string(h.label) + " )による補正＝", rate);
+        shape_unchosen(e);
+        f = 1 + h.rate;
+        list.Put(1, "断面形状( " + std::string(h.label) + " )による補正＝", h.rate);
     }
     if (preliminary_done) {
         f = Mon_Round(f - 0.1);
@@ -134,11 +135,7 @@ void Generator2::Mon_Row(int k, int r) {
             if (count_corrected) q = 1;
             Entry s = Plain(Mon_Row_Name, std::string(item.name) + " 斜角による割増", Mon_Table(k), q, rank);
             s.omitted = omitted;
-            // The shape takes no exception for "nothing chosen" here.
-            const Henka h = Sekkei_Henka_Danmen(shape);
-            if (!h.listed)
-                s.unchosen.push_back(
-                    {"断面形状", calc::Rate_Of_Entry(std::end(Portal_Shape_List)[-1], h.rate)});
+            shape_unchosen(s);
             double sf = 1 + h.rate;
             std::string formula;
             if (h.rate != 0) {

@@ -259,9 +259,8 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
 }
 
 void Sekou_Total_Write(Global_Block& g) {
-    hosyou::Expense_Overhead_Write(
-        g, calc::Contractor_Rate(g, g.GENBA_JYOKEN.D2[1], 0.9, 0.7, calc::Contractor::Foundation, "条件入力"),
-        g.GENBA_JYOKEN.D2[2]);
+    hosyou::Expense_Overhead_Write(g, calc::Contractor_Rate(g, calc::Contractor_List::Site_Work, 0.9, 0.7),
+                                   g.GENBA_JYOKEN.D2[2]);
 }
 
 }  // namespace valkaro::sekou

@@ -116,6 +116,10 @@ bool Unlisted(double position, int count) {
     return p < 0 || p >= count;
 }
 
+Felling Felling_Of(double position) {
+    return common::CInt(position) == 0 ? Felling::With : Felling::Without;
+}
+
 std::string Row_List(std::string_view list, int row) {
     return std::string(list) + "（" + std::to_string(row) + "行目）";
 }

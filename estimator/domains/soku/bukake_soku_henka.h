@@ -37,4 +37,10 @@ bool Unlisted(double position, int count);
 std::string Row_List(std::string_view list, int row);
 void Row_Classes_Unchosen(std::vector<calc::Unchosen_List>& out, int row, double region, double terrain);
 
+// The felling (伐採) of a control-point row, as its table and the grouping of the rows (one entry for all, or
+// one entry a row) both take it: 0 伐採あり, 1 伐採なし, and a felling left unchosen (any other position)
+// 伐採なし, whose table it always took.
+enum class Felling { With = 0, Without = 1 };
+Felling Felling_Of(double position);
+
 }  // namespace valkaro::soku

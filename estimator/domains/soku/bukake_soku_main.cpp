@@ -199,7 +199,7 @@ void Generator::Kijyun() {
         if (!gate) continue;
         // A felling left unchosen takes the table of "伐採なし".
         auto table_of = [&](int row, std::vector<calc::Unchosen_List>& unchosen) {
-            const bool felling = CInt(fell[row]) == 0;
+            const bool felling = Felling_Of(fell[row]) == Felling::With;
             Args(std::string(tables[grade - 1][felling ? 0 : 1]), felling ? 1 : 2);
             if (Unlisted(fell[row], 2)) unchosen.push_back({Row_List("伐採", row), "「伐採なし」の歩掛"});
         };
@@ -224,9 +224,10 @@ void Generator::Kijyun() {
             }
             return Rate_Round(rho);
         };
+        auto differ = [&](int a, int b) { return Felling_Of(fell[a]) != Felling_Of(fell[b]); };
         const bool per_row =
-            (points[1] > 0 && points[2] > 0 && points[3] == 0 && fell[1] != fell[2]) ||
-            (points[1] > 0 && points[2] > 0 && points[3] > 0 && (fell[1] != fell[2] || fell[1] != fell[3]));
+            (points[1] > 0 && points[2] > 0 && points[3] == 0 && differ(1, 2)) ||
+            (points[1] > 0 && points[2] > 0 && points[3] > 0 && (differ(1, 2) || differ(1, 3)));
         double rho;
         if (!per_row) {
             std::vector<calc::Unchosen_List> unchosen;
@@ -234,9 +235,10 @@ void Generator::Kijyun() {
             // The rows priced with the first take its table: a felling of theirs left unchosen took that.
             for (int row = 2; row <= 3; ++row)
                 if (points[row] > 0 && Unlisted(fell[row], 2))
-                    unchosen.push_back({Row_List("伐採", row),
-                                        "「" + std::string(CInt(fell[1]) == 0 ? "伐採あり" : "伐採なし") +
-                                            "」の歩掛（1行目）"});
+                    unchosen.push_back(
+                        {Row_List("伐採", row),
+                         "「" + std::string(Felling_Of(fell[1]) == Felling::With ? "伐採あり" : "伐採なし") +
+                             "」の歩掛（1行目）"});
             rows_unchosen(unchosen);
             rho = weighted(true);
             Price({row_name,

@@ -124,10 +124,12 @@ Labour_Table_Buffer Data_buka_norin_soku::New_Table() const {
 }
 
 void Data_buka_norin_soku::Open_Light_Van(int set_position) {
+    // Asked before the set changes, so that 保存 writes what was typed where the table shown came from.
+    if (!Lets_Table_Go()) return;
     Combo2->setCurrentIndex(set_position);
     emit Combo2->activated(set_position);
     Combo1[2]->setCurrentIndex(Light_Van);
-    emit Combo1[2]->activated(Light_Van);
+    Choose_Work_Type(Light_Van);
 }
 
 Item_Line Data_buka_norin_soku::Material_Line(std::size_t r) const {

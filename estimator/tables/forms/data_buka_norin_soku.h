@@ -16,7 +16,8 @@ class Data_buka_norin_soku : public Labour_Table_Editor {
     void Save_Data() override;
     void Exit_Data() override;
 
-    // Chooses the table set at `set_position` and the work type ライトバン, whose only table is read at once.
+    // Chooses the table set at `set_position` and the work type ライトバン, whose only table is read at once;
+    // entries typed into the table shown and not written are asked about first, and kept, nothing changes.
     void Open_Light_Van(int set_position);
 
     QLineEdit* Text3 = nullptr;                // base quantity

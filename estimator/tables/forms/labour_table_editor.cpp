@@ -110,9 +110,12 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     outer->addStretch(1);
 
     connect(Combo2, &QComboBox::activated, this, &Labour_Table_Editor::Combo2_Click);
-    connect(Combo1[2], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Work_Type);
-    connect(Combo1[0], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Kind);
-    connect(Combo1[1], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Content);
+    connect(Combo1[2], &QComboBox::activated, this,
+            [this](int position) { Choice_Made(2, position, &Labour_Table_Editor::Choose_Work_Type); });
+    connect(Combo1[0], &QComboBox::activated, this,
+            [this](int position) { Choice_Made(0, position, &Labour_Table_Editor::Choose_Kind); });
+    connect(Combo1[1], &QComboBox::activated, this,
+            [this](int position) { Choice_Made(1, position, &Labour_Table_Editor::Choose_Content); });
 }
 
 int Labour_Table_Editor::Work_Type() const {
@@ -123,6 +126,22 @@ void Labour_Table_Editor::Combo2_Click(int position) {
     // Choosing another set reads nothing: OK then writes the table shown into that set's folder.
     B_no = Table_Set_Suffix(position, setup_.agri_edition ? g_.Initial_Settings.Agri_Edition_Setting()
                                                           : g_.Initial_Settings.Edition_Setting());
+}
+
+void Labour_Table_Editor::Choice_Made(std::size_t list, int position,
+                                      void (Labour_Table_Editor::*choose)(int)) {
+    // Each step of the cascade lets the table shown go: another work type or kind leaves no table to write
+    // to, and a content, even the one shown, is read anew over what was typed.
+    if (!Lets_Table_Go()) {
+        // Put back as no choice of the estimator's: nothing is read and nothing asked again.
+        Combo1[list]->setCurrentIndex(chosen_[list]);
+        return;
+    }
+    (this->*choose)(position);
+}
+
+void Labour_Table_Editor::Note_Choices() {
+    for (std::size_t i = 0; i < Combo1.size(); ++i) chosen_[i] = Combo1[i]->currentIndex();
 }
 
 void Labour_Table_Editor::Choose_Work_Type(int work_type) {
@@ -137,6 +156,7 @@ void Labour_Table_Editor::Choose_Work_Type(int work_type) {
         Combo1[0]->setCurrentIndex(0);
         Choose_Kind(0);
     }
+    Note_Choices();
 }
 
 void Labour_Table_Editor::Choose_Kind(int kind) {
@@ -152,6 +172,7 @@ void Labour_Table_Editor::Choose_Kind(int kind) {
         Combo1[1]->setCurrentIndex(0);
         Choose_Content(0);
     }
+    Note_Choices();
 }
 
 void Labour_Table_Editor::Choose_Content(int content) {
@@ -164,6 +185,7 @@ void Labour_Table_Editor::Choose_Content(int content) {
     // Which of the figures it could not read the window shows is known once its boxes show the table.
     if (!as_written_.empty() || !not_whole_.empty()) status_->setText(Q(read_text_ + Figures_Text()));
     written_entries_ = Entries();
+    Note_Choices();
 }
 
 namespace {
@@ -268,15 +290,27 @@ void Labour_Table_Editor::closeEvent(QCloseEvent* event) {
 }
 
 bool Labour_Table_Editor::Closes_At_Word() {
-    // What was typed and not yet left is part of what is asked about; a text refused keeps the window open
-    // on its box.
+    return Unwritten_Settled(
+        "保存：データを上書きして閉じます。\n"
+        "変更を破棄：入力した値を書き込まないで閉じます。\n"
+        "キャンセル：閉じません。入力した値はそのまま残ります。");
+}
+
+bool Labour_Table_Editor::Lets_Table_Go() {
+    return Unwritten_Settled(
+        "保存：データを上書きしてから、選んだ歩掛に切り替えます。\n"
+        "変更を破棄：入力した値を書き込まないで、選んだ歩掛に切り替えます。\n"
+        "キャンセル：切り替えません。入力した値はそのまま残ります。");
+}
+
+bool Labour_Table_Editor::Unwritten_Settled(const char* answers) {
+    // What was typed and not yet left is part of what is asked about; a text refused keeps the window as it
+    // is, on its box.
     if (!platform::Settle_Number_Boxes(this)) return false;
     if (!Holds_Unwritten()) return true;
     const QString question =
         Q("入力した値を歩掛ファイル " + Write_Path().string() + " に書き込んでいません。\n\n") +
-        "保存：データを上書きして閉じます。\n"
-        "変更を破棄：入力した値を書き込まないで閉じます。\n"
-        "キャンセル：閉じません。入力した値はそのまま残ります。";
+        QString::fromUtf8(answers);
     switch (Ask_Unwritten(QString::fromUtf8(setup_.question_title), question)) {
         case Unwritten_Answer::Drop:
             return true;
@@ -285,8 +319,8 @@ bool Labour_Table_Editor::Closes_At_Word() {
         case Unwritten_Answer::Write:
             break;
     }
-    // The answer is the overwrite question's ＯＫ: one close asks one question. A write refused or failed
-    // keeps the window open, with what was typed.
+    // The answer is the overwrite question's ＯＫ: one command asks one question. A write refused or failed
+    // keeps the window as it is, with what was typed.
     write_answered_ = true;
     const Write_Outcome outcome = Store_And_Write();
     write_answered_ = false;

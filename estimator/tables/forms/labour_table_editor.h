@@ -10,7 +10,9 @@
 // figure box the estimator emptied of a figure other than 0: it names the box and writes nothing until a
 // figure is typed. A text a number box refuses as OK is pressed stops OK: nothing is stored, asked or
 // written, and the window stays open on the box. Entries typed into the table shown and not written are
-// asked about before any close (the close box, the program's end): Return keeps the window open with them.
+// asked about before any close (the close box, the program's end) and before a choice of the lists lets the
+// table shown go (another work type, kind or content, or the same one read anew): Return keeps the window
+// open with them, and the lists as they were.
 #pragma once
 
 #include <QLabel>
@@ -73,9 +75,10 @@ class Labour_Table_Editor : public QWidget {
     std::function<void(const QString& title, const QString& text)> Report_Failure;
     std::function<void(const QString& title, const QString& text)> Report_Notice;
     std::function<void(const QString& title, const QString& text)> Report_Refusal;
-    // The question before the window closes holding entries not written (Holds_Unwritten): write them as ＯＫ
-    // writes them, without asking again; drop them; or keep the window open with them, which Return, Escape
-    // and the question's close box answer. A message box unless replaced.
+    // The question before the window closes, or another table is chosen, holding entries not written
+    // (Holds_Unwritten): write them as ＯＫ writes them, without asking again; drop them; or keep the window
+    // as it is with them, which Return, Escape and the question's close box answer. A message box unless
+    // replaced.
     enum class Unwritten_Answer { Write, Drop, Keep };
     std::function<Unwritten_Answer(const QString& title, const QString& text)> Ask_Unwritten;
 
@@ -110,6 +113,14 @@ class Labour_Table_Editor : public QWidget {
     virtual bool Auto_Content(int /*work_type*/, int /*kind*/) const { return false; }
 
     int Work_Type() const;
+    // Whether the table shown may give way to another one chosen: nothing typed refused, and entries not
+    // written asked about (Ask_Unwritten) and written or dropped. False: the window keeps them as they are.
+    bool Lets_Table_Go();
+    // The steps of the cascade as a choice in Combo1(2), Combo1(0) and Combo1(1) runs them, once the table
+    // shown may go (Lets_Table_Go).
+    void Choose_Work_Type(int work_type);
+    void Choose_Kind(int kind);
+    void Choose_Content(int content);
     // Whether the table shown is a new one, its file missing or unreadable, rather than what a file holds.
     // An unreadable file is kept as it stands: OK writes only a new table of a missing file.
     bool Table_Is_New() const { return table_is_new_; }
@@ -271,10 +282,14 @@ class Labour_Table_Editor : public QWidget {
     // Whether `figure` stays as the file wrote it: `control` shows it so and the estimator has not changed
     // it (a box's text, or a list left without a choice). One that does not is no longer one the file wrote.
     bool Keeps_As_Written(const double& figure, const QWidget* control);
+    // Whether entries not written may go, asked with what each answer does (`answers`): the window's close
+    // and a choice of another table ask alike.
+    bool Unwritten_Settled(const char* answers);
     void Combo2_Click(int position);
-    void Choose_Work_Type(int work_type);
-    void Choose_Kind(int kind);
-    void Choose_Content(int content);
+    // The estimator's choice in the list Combo1(`list`): the table shown goes only at his word; kept, the
+    // list shows again the choice it had, and nothing is read.
+    void Choice_Made(std::size_t list, int position, void (Labour_Table_Editor::*choose)(int));
+    void Note_Choices();
     void Command1_Click(int index);
     void Set_Shown_File(std::string name);
 
@@ -299,6 +314,9 @@ class Labour_Table_Editor : public QWidget {
     QStringList written_entries_;
     // Closing without the entries, by the estimator's word.
     bool dropping_ = false;
+    // The positions of Combo1(0) to Combo1(2) as the last choice left them, which a choice kept undone
+    // shows again.
+    std::array<int, 3> chosen_{-1, -1, -1};
     // The close's question was answered Write: the overwrite question is not asked again.
     bool write_answered_ = false;
 };

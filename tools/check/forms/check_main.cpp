@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <utility>
 
+#include "common/build_version.h"
 #include "common/paths.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         services.information = services.refusal;
     }
     auto* window = new check_forms::frmMain(
-        sources, {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}, std::move(services));
+        sources,
+        {common::System_Version.major, common::System_Version.minor, common::System_Version.revision},
+        std::move(services));
     if (!window->Load(aside)) {
         delete window;
         return 0;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "common/build_version.h"
 #include "common/paths.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
@@ -29,6 +30,11 @@ using setup::Launcher_Picture;
 namespace {
 
 const QString Caption = QStringLiteral("Tessaly");
+
+// "Setup Ver." with the build's version in the captions' own form, major and minor.
+QString Setup_Version() {
+    return QStringLiteral("Setup Ver.%1.%2").arg(common::System_Version.major).arg(common::System_Version.minor);
+}
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -187,7 +193,7 @@ Launcher_About::Launcher_About(const Launcher_Services& services, QWidget* paren
     icon->setPixmap(QApplication::windowIcon().pixmap(X(20), Y(20)));
     Title_Label = new QLabel(Caption, this);
     Title_Label->setGeometry(X(41), Y(15), X(102), Y(8) + 2);
-    Version_Label = new QLabel(QStringLiteral("『nimbo委託』　Setup Ver.2.5"), this);
+    Version_Label = new QLabel(QStringLiteral("『nimbo委託』　") + Setup_Version(), this);
     Version_Label->setGeometry(X(42), Y(30), X(170), Y(8) + 2);
     Notice_Label = new QLabel(QStringLiteral("このプログラムの利用は使用許諾の範囲に限られます。"), this);
     Notice_Label->setGeometry(X(13), Y(53), X(206), Y(8) + 2);
@@ -256,7 +262,7 @@ Launcher_Dialog::Launcher_Dialog(Launcher_Services services, QWidget* parent)
         l->raise();  // over the picture area, whose left part is light
         Labels.push_back(l);
     };
-    label(QStringLiteral("nimbo委託　Setup Ver.2.5"), 7, 234, 94, 18);
+    label(QStringLiteral("nimbo委託　") + Setup_Version(), 7, 234, 94, 18);
     label(QStringLiteral("基本システムをインストールします。"), 101, 23, 106, 16);
     label(QStringLiteral("アプリケーションインストール先に解凍します。"), 101, 56, 135, 16);
 }

@@ -131,7 +131,7 @@ void Data_dositu_jyoken::Exit_Data() {
     // The whole number below the stored value; a value outside the list chooses nothing.
     Set_List_Index(combo1_, std::floor(r.D2[1]));
     Set_List_Index(combo2_, std::floor(r.D2[2]));
-    Text1(6)->setText(Number_Text(r.D2[3]));
+    Show_Figure(Text1(6), r.D2[3], Shows_Stored(r.D1, r.D2));
 }
 
 }  // namespace valkaro::dositu

@@ -101,13 +101,15 @@ void Data_gesui_jitusi::Exit_Data() {
     const auto& r = g_.GESUI_JITUSI;
     Set_Check(check1_, r.I1[1]);
     for (int i = 0; i < 4; ++i) Set_Check(Check2(i), r.D1[static_cast<std::size_t>(i + 3)]);
-    // Unticked, the list shows its choice (where the record holds anything: a new project's shows none) and
-    // the boxes what they hold above 0, so that leaving the form keeps them.
-    if (r.I1[1] == 1 || !Holds_Nothing(r.I1, r.D1)) Set_List_Index(combo1_, r.D1[1]);
+    // Unticked, the list shows its choice and the boxes what they hold, the rate's 0 too, where the record is
+    // a stored one (a new project's shows no choice and the opening rate), so that leaving the form keeps
+    // them.
+    const bool stored = Shows_Stored(r.I1, r.D1);
+    if (r.I1[1] == 1 || stored) Set_List_Index(combo1_, r.D1[1]);
     if (r.I1[1] != 1) {
         Show_Positive(Text1(0), r.D1[2]);
         Show_Positive(Text1(1), r.D1[7]);
-        Show_Positive(text2_, r.D1[8]);
+        Show_Figure(text2_, r.D1[8], stored);
         return;
     }
     Text1(0)->setText(Number_Text(r.D1[2]));

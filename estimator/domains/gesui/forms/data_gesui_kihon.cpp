@@ -111,17 +111,17 @@ void Data_gesui_kihon::Save_Data() {
 
 void Data_gesui_kihon::Exit_Data() {
     const auto& r = g_.GESUI_KIHON;
-    const bool as_held = !Holds_Nothing(r.I1, r.D1);
+    const bool as_held = Shows_Stored(r.I1, r.D1);
     for (int k = 0; k < 5; ++k) {
         const bool ticked = r.I1[static_cast<std::size_t>(k + 1)] == 1;
         Set_Check(Check1(k), r.I1[static_cast<std::size_t>(k + 1)]);
-        // A ticked item shows its figures, 0 too; an unticked one keeps the boxes' own texts for what it does
-        // not hold above 0, and, where the record holds anything, shows its list, so that leaving the form
-        // keeps it (a new project's unticked item shows no kind).
+        // A ticked item shows its figures, 0 too; an unticked one, where the record is a stored one, its list
+        // and its figures, its rate's 0 too, so that leaving the form keeps them (a new project's unticked
+        // item shows no kind and the boxes' own texts).
         if (k >= 1 && (ticked || as_held)) Set_List_Index(Combo1(k - 1), r.D1[Kind_Element(k)]);
         if (!ticked) {
-            Show_Positive(Text1(k), r.D1[Size_Element(k)]);
-            Show_Positive(Text2(k), r.D1[Rate_Element(k)]);
+            Show_Figure(Text1(k), r.D1[Size_Element(k)], as_held);
+            Show_Figure(Text2(k), r.D1[Rate_Element(k)], as_held);
             continue;
         }
         Text1(k)->setText(Number_Text(r.D1[Size_Element(k)]));

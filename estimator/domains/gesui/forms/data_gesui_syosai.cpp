@@ -203,10 +203,10 @@ void Data_gesui_syosai::Exit_Data() {
     Set_Check(check1_, rec.I1[1]);
     Set_Check(check2_, rec.I1[2]);
     Set_Check(check10_, rec.I1[3]);
-    // A ticked item shows its figures, 0 too; an unticked one, where the record holds anything, what it
-    // holds above 0, and its lists and ticks, so that leaving the form keeps them (a new project's unticked
-    // item keeps its controls empty).
-    const bool as_held = !Holds_Nothing(rec.I1, rec.D1, rec.D2);
+    // A ticked item shows its figures, 0 too; an unticked one, where the record is a stored one, what it
+    // holds, and its lists and ticks, so that leaving the form keeps them (a new project's unticked item
+    // keeps its controls empty). The rates show their 0 in a stored record, their opening texts in a new one.
+    const bool as_held = Shows_Stored(rec.I1, rec.D1, rec.D2);
     const auto show = [&](bool ticked, QLineEdit* box, double element) {
         if (ticked)
             box->setText(Number_Text(element));
@@ -229,9 +229,11 @@ void Data_gesui_syosai::Exit_Data() {
     Set_Check(check6_, d[31]);
     for (int i = 0; i < 7; ++i) Set_Check(check11_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(38 + i)]);
     if (d[33] == 1) text4_[0]->setText(Number_Text(d[34]));
-    Show_Positive(text4_[1], d[58]);
-    for (int i = 0; i < 4; ++i) Show_Positive(text8_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(54 + i)]);
-    for (int i = 0; i < 9; ++i) Show_Positive(text7_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(45 + i)]);
+    Show_Figure(text4_[1], d[58], as_held);
+    for (int i = 0; i < 4; ++i)
+        Show_Figure(text8_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(54 + i)], as_held);
+    for (int i = 0; i < 9; ++i)
+        Show_Figure(text7_[static_cast<std::size_t>(i)], d[static_cast<std::size_t>(45 + i)], as_held);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -119,11 +119,11 @@ void Expense_Conditions_Form::Exit_Data() {
         Text1(k + 7)->setText(QString::fromStdString(r.S2[static_cast<std::size_t>(k)]));
     }
     Set_List_Index(combo1_, r.D2[1]);
-    // The opening rate stands for a 0 only in a record nothing was stored in yet.
-    if (setup_.rate_always || !Holds_Nothing(r.D1, r.D2))
+    // The opening rate stands for a 0 only in a new record.
+    if (setup_.rate_always)
         Text1(1)->setText(Number_Text(r.D2[2]));
     else
-        Show_Positive(Text1(1), r.D2[2]);
+        Show_Figure(Text1(1), r.D2[2], Shows_Stored(r.D1, r.D2));
     Set_List_Index(combo2_, r.D2[5]);
 }
 

@@ -109,7 +109,7 @@ void Data_jiki_jyoken::Exit_Data() {
         if (!text.empty()) Text1(k + 3)->setText(QString::fromStdString(text));
     }
     Set_List_Index(combo1_, r.D2[1]);
-    Show_Positive(Text1(1), r.D2[2]);
+    Show_Figure(Text1(1), r.D2[2], Shows_Stored(r.D1, r.D2));
     Set_List_Index(combo2_, r.D2[5]);
 }
 

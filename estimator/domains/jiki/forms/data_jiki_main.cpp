@@ -386,11 +386,19 @@ void Data_jiki_main::Exit_Data() {
     // project's shows none).
     if (s2.I1[11] == 1 || !Holds_Nothing(s2.I1, s2.D1)) Set_List_Index(Combo2, s2.D1[11]);
 
-    // Only ticked Okinawa groups fill their boxes, zero included; the others keep their opening texts.
+    // Ticked Okinawa groups fill their boxes, zero included, and so do the others of a stored record; those
+    // of a new one keep their opening texts.
+    const bool okinawa_stored = Shows_Stored(s4.I1, s4.D1);
     for (const Okinawa_Group& group : Okinawa_Groups) {
-        if (s4.I1[static_cast<std::size_t>(group.flag)] != 1) continue;
-        for (int v = group.first_value; v <= group.last_value; ++v)
-            Text5[static_cast<std::size_t>(v - 1)]->setText(Number_Text(s4.D1[static_cast<std::size_t>(v)]));
+        const bool ticked = s4.I1[static_cast<std::size_t>(group.flag)] == 1;
+        for (int v = group.first_value; v <= group.last_value; ++v) {
+            QLineEdit* box = Text5[static_cast<std::size_t>(v - 1)];
+            const double value = s4.D1[static_cast<std::size_t>(v)];
+            if (ticked)
+                box->setText(Number_Text(value));
+            else
+                Show_Figure(box, value, okinawa_stored);
+        }
     }
 }
 

@@ -96,8 +96,9 @@ void Data_norin_sekkei_jyoken::Save_Data() {
 }
 
 void Data_norin_sekkei_jyoken::Exit_Data() {
-    sekkei::Show_Conditions(g_.SEKI_JYOKEN_1, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_},
-                            {9, 8});
+    const auto& r = g_.SEKI_JYOKEN_1;
+    sekkei::Show_Conditions(r, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {9, 8},
+                            Shows_Stored(r.D1, r.D2));
 }
 
 }  // namespace valkaro::norin_sekkei

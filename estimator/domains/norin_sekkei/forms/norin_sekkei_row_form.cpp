@@ -26,7 +26,8 @@ constexpr double Neutral_Factor = 1;
 // A typed factor the estimate cannot price as typed: the step's combined factor becomes 0, which the engine
 // takes for no factor at all, so the step would be priced at 1 without a word. Refused where it is typed.
 QString Factor_Refused(double factor, const QString& typed) {
-    if (Factor_Priced_As_Typed(factor)) return {};
+    // An emptied box is the neutral 1 it started as (Save_Data).
+    if (typed.trimmed().isEmpty() || Factor_Priced_As_Typed(factor)) return {};
     return QStringLiteral(
                "「%1」は補正に入力できません（補正 0 では計算できません）。補正しない場合は 1 "
                "を入力して下さい。")

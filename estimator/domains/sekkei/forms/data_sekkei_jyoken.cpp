@@ -89,7 +89,9 @@ void Data_sekkei_jyoken::Save_Data() {
 }
 
 void Data_sekkei_jyoken::Exit_Data() {
-    Show_Conditions(g_.SEKI_JYOKEN_1, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4});
+    const auto& r = g_.SEKI_JYOKEN_1;
+    Show_Conditions(r, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4},
+                    Shows_Stored(r.D1, r.D2));
 }
 
 }  // namespace valkaro::sekkei

@@ -113,9 +113,10 @@ void Store_Conditions(Block& g, const Conditions_Controls& c, Meeting_Elements m
     r.D2[10] = F::Check_Value(c.printing);
 }
 
-// Shows the conditions record; a zero rate leaves the starting "20" in its box.
+// Shows the conditions record; the rate of a `stored` record as it holds it, 0 too, and of a new one the
+// starting "20" in its box when it holds none.
 template <class Record>
-void Show_Conditions(const Record& r, const Conditions_Controls& c, Meeting_Elements meetings) {
+void Show_Conditions(const Record& r, const Conditions_Controls& c, Meeting_Elements meetings, bool stored) {
     using F = app::Data_Entry_Form;
     F::Set_Check(c.check1[2], r.D1[1]);
     F::Set_Check(c.check1[0], r.D1[3]);
@@ -125,7 +126,7 @@ void Show_Conditions(const Record& r, const Conditions_Controls& c, Meeting_Elem
     c.text1[0]->setText(QString::fromStdString(r.Job_Title));
     Show_Extra_Items(r, c.text1);
     F::Set_List_Index(c.contractor, r.D2[1]);
-    F::Show_Positive(c.text1[7], r.D2[2]);
+    F::Show_Figure(c.text1[7], r.D2[2], stored);
     F::Set_Check(c.check1[3], r.D2[meetings.flag]);
     F::Show_Positive(c.text1[8], r.D2[meetings.count]);
     F::Set_List_Index(c.table_set, r.D2[5]);

@@ -239,12 +239,13 @@ void Data_sekou_input::Save_Data() {
 void Data_sekou_input::Exit_Data() {
     const auto& r = g_.GENBA;
     for (std::size_t i = 0; i < 4; ++i) Set_Check(Check1[i], r.I1[i + 1]);
+    // The settings of a stored record as it holds them, 0 too; a new record's their opening texts.
+    const bool as_held = Shows_Stored(r.I1, r.D1);
     for (std::size_t i = 0; i < 5; ++i) Show_Positive(Text1[i], r.D1[i + 1]);
-    for (std::size_t i = 0; i < 5; ++i) Show_Positive(Text2[i], r.D1[i + 9]);
-    for (std::size_t i = 0; i < 6; ++i) Show_Positive(Text3[i], r.D1[i + 14]);
-    // Unticked too where the record holds anything, so that leaving the form keeps the choices (a new
+    for (std::size_t i = 0; i < 5; ++i) Show_Figure(Text2[i], r.D1[i + 9], as_held);
+    for (std::size_t i = 0; i < 6; ++i) Show_Figure(Text3[i], r.D1[i + 14], as_held);
+    // Unticked too where the record is a stored one, so that leaving the form keeps the choices (a new
     // project's unticked engineer shows none).
-    const bool as_held = !Holds_Nothing(r.I1, r.D1);
     if (r.I1[1] == 1 || as_held) Set_List_Index(Combo1[0], r.D1[6]);
     if (r.I1[2] == 1 || as_held) Set_List_Index(Combo1[1], r.D1[7]);
     Gasoline_Recompute();

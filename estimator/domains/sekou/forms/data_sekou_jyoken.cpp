@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "platform/desktop/number_box.h"
+
 namespace valkaro::sekou {
 
 namespace {
@@ -25,8 +27,15 @@ Data_sekou_jyoken::Data_sekou_jyoken(Global_Block& g, QWidget* parent)
                                        "１．現場技術業務　条件入力　（計上する項目をチェックし金額を入力する）",
                                        "（ 20％～40％　）", false},
                                       parent) {
-    // The opening text, which a rate of 0 leaves in place in a record nothing was stored in yet.
+    // The opening text of a new record. The estimate prices a rate of 0 (or none) at 20 %: a 0 typed is
+    // refused rather than stored to be priced as another rate.
     Text1(1)->setText("20");
+    platform::Refuse_Figures(Text1(1), [](double rate, const QString&) {
+        return rate == 0 ? QStringLiteral(
+                               "技術経費率に 0 は入力できません（0 のときは 20％ で計算されます）。"
+                               "率を入力して下さい。")
+                         : QString();
+    });
 }
 
 }  // namespace valkaro::sekou

@@ -278,7 +278,7 @@ void Data_soku_youchi::Exit_Data() {
     Show_Positive(Text3(0), k.D1[1]);
     // In a record that holds anything a list shows its stored choice whatever its area holds, so that
     // leaving the form keeps it; in one nothing was stored in yet (a new project's) only with its area.
-    const bool as_held = !Holds_Nothing(k.I1, k.D1);
+    const bool as_held = Shows_Stored(k.I1, k.D1);
     if (k.D1[2] >= 0 && (as_held || k.D1[1] > 0)) Set_List_Index(Combo2(0), k.D1[2]);
     Show_Positive(Text3(1), k.D1[3]);
     if (k.D1[4] >= 0 && (as_held || k.D1[3] > 0)) Set_List_Index(Combo2(1), k.D1[4]);

@@ -85,8 +85,10 @@ void Data_suido_haisui::Exit_Data() {
     Show_Choice(option1_, r.D2[1]);
     Show_Ticks(std::span<QCheckBox* const>(check2_), r.D2, 2);
     Show_Ticks(std::span<QCheckBox* const>(check3_), r.D2, 5);
-    Show_Positive(text2_[0], r.D2[8]);
-    Show_Positive(text2_[1], r.D2[9]);
+    // The meetings and the rate of a stored record as it holds them, 0 too; a new one's opening texts.
+    const bool stored = Shows_Stored(r.I1, r.D1, r.D2);
+    Show_Figure(text2_[0], r.D2[8], stored);
+    Show_Figure(text2_[1], r.D2[9], stored);
 }
 
 }  // namespace valkaro::suido

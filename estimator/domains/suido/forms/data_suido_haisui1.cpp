@@ -154,9 +154,11 @@ void Data_suido_haisui1::Exit_Data() {
         Show_Ticks(std::span<QCheckBox* const>(c.trades), r.D2, Trades);
         Show_Choice(c.depth, r.D2[Depth]);
         Set_Check(c.ground, r.D2[Ground]);
-        Show_Positive(c.boxes[2], r.D2[Ground_Rate]);
-        Show_Positive(c.boxes[0], r.D2[Meetings]);
-        Show_Positive(c.boxes[1], r.D2[Rate]);
+        // The rates and meetings of a stored record as it holds them, 0 too; a new one's opening texts.
+        const bool stored = Shows_Stored(r.I1, r.D1, r.D2);
+        Show_Figure(c.boxes[2], r.D2[Ground_Rate], stored);
+        Show_Figure(c.boxes[0], r.D2[Meetings], stored);
+        Show_Figure(c.boxes[1], r.D2[Rate], stored);
         Set_Check(c.simple_yard, r.D2[Simple_Yard]);
         if (r.D2[Simple_Yard] == 1) c.boxes[3]->setText(Number_Text(r.D2[Reduction]));
         if (Level2_Edition()) Set_Check(c.level2, r.D2[Level2]);

@@ -210,7 +210,7 @@ void Data_suido_kaisaku::Save_Data() {
 void Data_suido_kaisaku::Exit_Data() {
     const auto& r = g_.SUIDO_KAISAKU2;
     for (int i = 0; i < 6; ++i) Set_Check(Check1(i), r.I1[static_cast<std::size_t>(i + 1)]);
-    const bool as_held = !Holds_Nothing(r.I1, r.F1, r.F2, r.F3, r.D1, r.D2, r.D3, r.D4, r.D5);
+    const bool as_held = Shows_Stored(r.I1, r.F1, r.F2, r.F3, r.D1, r.D2, r.D3, r.D4, r.D5);
     for (int group = 0; group < Open_Cut_Group_Count; ++group) {
         const Open_Cut_Group& p = Open_Cut_Groups[static_cast<std::size_t>(group)];
         const bool ticked = r.I1[static_cast<std::size_t>(p.flag)] == 1;
@@ -229,8 +229,8 @@ void Data_suido_kaisaku::Exit_Data() {
     }
     for (const auto& [frame, boxes] : {std::pair{Small_Frame, text2_}, std::pair{Large_Frame, text6_}}) {
         const Doubles<80>& c = Open_Cut_Corrections(r, frame.corrections_of);
-        Show_Positive(boxes[0], c[static_cast<std::size_t>(frame.count_element)]);
-        Show_Positive(boxes[1], c[static_cast<std::size_t>(frame.rate_element)]);
+        Show_Figure(boxes[0], c[static_cast<std::size_t>(frame.count_element)], as_held);
+        Show_Figure(boxes[1], c[static_cast<std::size_t>(frame.rate_element)], as_held);
     }
     Mark_Rows();
 }

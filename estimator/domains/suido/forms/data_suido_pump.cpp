@@ -209,14 +209,16 @@ void Data_suido_pump::Exit_Data() {
         Show_Ticks(std::span<QCheckBox* const>(c.kinds), r.D2, static_cast<int>(sec.kinds));
         Show_Ticks(std::span<QCheckBox* const>(c.trades), r.D2, static_cast<int>(sec.trades));
         Set_Check(c.separate, r.D2[sec.separate_condition]);
-        Show_Positive(c.boxes[0], r.D2[sec.meetings]);
-        Show_Positive(c.boxes[1], r.D2[sec.rate]);
+        // The meetings and rates of a stored record as it holds them, 0 too; a new one's opening texts.
+        const bool stored = Shows_Stored(r.I1, r.D1, r.D2);
+        Show_Figure(c.boxes[0], r.D2[sec.meetings], stored);
+        Show_Figure(c.boxes[1], r.D2[sec.rate], stored);
         if (sec.depth != 0) {
             Set_Check(c.ground, r.D2[sec.ground]);
             Set_Check(c.simple_yard, r.D2[sec.simple_yard]);
             Show_Choice(c.depth, r.D2[sec.depth]);
-            Show_Positive(c.boxes[2], r.D2[sec.ground_rate]);
-            Show_Positive(c.boxes[3], r.D2[sec.reduction]);
+            Show_Figure(c.boxes[2], r.D2[sec.ground_rate], stored);
+            Show_Figure(c.boxes[3], r.D2[sec.reduction], stored);
         }
     }
 }

@@ -83,13 +83,15 @@ void Data_suido_shild::Save_Data() {
 void Data_suido_shild::Exit_Data() {
     const auto& r = g_.SUIDO_SHILD;
     Exit_Shared(r);
-    Show_Positive(text2_[2], r.D2[6]);
+    // The figures of a stored record as it holds them, 0 too; a new one's opening texts.
+    const bool stored = Shows_Stored(r.I1, r.D1, r.D2);
+    Show_Figure(text2_[2], r.D2[6], stored);
     for (std::size_t p = 0; p < Option_Pairs.size(); ++p)
         Show_Choice(options_[p], r.D2[Option_Pairs[p].condition]);
     Set_Check(check2_[0], r.D2[9]);
     Set_Check(check2_[1], r.D2[11]);
-    Show_Positive(text2_[0], r.D2[12]);
-    Show_Positive(text2_[1], r.D2[13]);
+    Show_Figure(text2_[0], r.D2[12], stored);
+    Show_Figure(text2_[1], r.D2[13], stored);
 }
 
 }  // namespace valkaro::suido

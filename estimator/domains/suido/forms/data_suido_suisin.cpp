@@ -41,10 +41,12 @@ void Data_suido_suisin::Save_Data() {
 void Data_suido_suisin::Exit_Data() {
     const auto& r = g_.SUIDO_SUISIN;
     Exit_Shared(r);
-    Show_Positive(text2_[2], r.D2[5]);
+    // The figures of a stored record as it holds them, 0 too; a new one's opening texts.
+    const bool stored = Shows_Stored(r.I1, r.D1, r.D2);
+    Show_Figure(text2_[2], r.D2[5], stored);
     Set_Check(check2_, r.D2[6]);
-    Show_Positive(text2_[0], r.D2[7]);
-    Show_Positive(text2_[1], r.D2[8]);
+    Show_Figure(text2_[0], r.D2[7], stored);
+    Show_Figure(text2_[1], r.D2[8], stored);
 }
 
 }  // namespace valkaro::suido
