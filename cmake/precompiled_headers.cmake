@@ -5,7 +5,8 @@
 # kind, and every target of the kind reuses the host's header (REUSE_FROM): a target that links Qt (whose
 # sources are compiled as position-independent code, as Qt wants), a test that links GoogleTest, both, or
 # neither. A target is told its kind by what it links, through our own libraries, so a folder that adds a
-# library or a test needs nothing of its own here.
+# library or a test needs nothing of its own here. A target that links no Qt is also left without Qt's
+# meta-object compiler, which would only make it an empty source to compile.
 #
 # Only with GCC: it takes a precompiled header whatever macros a target defines that the header does not use
 # (the tests' folder names, a program's version), and where one does not match (-Winvalid-pch says so) it
@@ -120,6 +121,10 @@ function(valkaro_precompiled_headers)
       continue()
     endif()
     valkaro_linked_kinds(${target} linked)
+    if(NOT linked_QT AND NOT linked_QT_CORE)
+      # Nothing for Qt's meta-object compiler to do: no step that makes an empty source to compile.
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
     if(linked_QT AND linked_GTEST)
       set(kind qt_gtest)
     elseif(linked_QT)
