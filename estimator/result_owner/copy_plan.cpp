@@ -88,6 +88,11 @@ Copy_Plan Plan_Copy(const Facts& f, const fs::path& project_file, bool own_proje
                 if (a_file && !Its_Own_Copy(f, *found, own_project_file)) {
                     const common::Read_Result beside = common::Read_File_Bytes(*found);
                     if (!beside.ok || beside.text != plan.bytes) plan.aside_first = *found;
+                } else if (a_file && *found == f.copy.path && f.copy_edit == Edit_Known::Yes &&
+                           f.holds_edit == Edit_Known::No) {
+                    // The own copy holds an adjustment the result does not: it is kept beside.
+                    plan.aside_first = *found;
+                    plan.aside_edited = true;
                 }
                 return plan;
             }
@@ -124,17 +129,19 @@ common::Write_Result Write_Noting_Copy(Global_Block& g, const Copy_Plan& plan,
 
 namespace {
 
-// Sets the copy at `copy`, not the project's, aside under a name of its own; what is told of it, and whether
-// it went.
+// Sets the copy at `copy` aside under a name of its own: one not the project's, or (`edited`) the project's
+// own that holds an adjustment the result saved does not; what is told of it, and whether it went.
 struct Aside {
     bool moved = false;
     std::string told;
 };
-Aside Set_Aside(const fs::path& copy, const fs::path& project_file) {
+Aside Set_Aside(const fs::path& copy, const fs::path& project_file, bool edited = false) {
     const std::string not_its =
-        "計算結果のコピー " + copy.string() + " は、業務データ " + project_file.string() +
-        " といっしょに保存されたものではありません（上書きした業務データや、ほかの業務の"
-        "コピーなど）。";
+        edited ? "計算結果のコピー " + copy.string() + " には nimboEdit で編集した内容（調整額など）があり、"
+                     "保存する計算結果にはその編集がありません（計算し直した結果です）。"
+               : "計算結果のコピー " + copy.string() + " は、業務データ " + project_file.string() +
+                     " といっしょに保存されたものではありません（上書きした業務データや、ほかの業務の"
+                     "コピーなど）。";
     for (int n = 1; n < 100; ++n) {
         const fs::path aside = Set_Aside_Name(copy, n);
         // Never over a file that stands there: a name taken is passed over.
@@ -161,7 +168,7 @@ Copy_Outcome Put_Result_Copy(const Copy_Plan& plan, const fs::path& project_file
     switch (plan.action) {
         case Copy_Plan::Action::Write: {
             if (plan.aside_first) {
-                const Aside aside = Set_Aside(*plan.aside_first, project_file);
+                const Aside aside = Set_Aside(*plan.aside_first, project_file, plan.aside_edited);
                 told(aside.told);
                 if (!aside.moved) {
                     out.message = "計算結果のコピーを " + plan.copy.string() + " に書き込むと " +

@@ -19,8 +19,10 @@ namespace valkaro::result_owner {
 // then) and that copy is its own; any other copy there is set aside under a name of its own beside it,
 // "<name>（以前の計算結果）.dat", and the notice says so; the project notes that it has no copy. A copy that is
 // not the project's is set aside before the own result is written there too: no save writes over another's
-// copy. Where the project had a result of its own in this run and another stands there now, the notice says
-// whose, or why it cannot be told.
+// copy. So is its own copy where it holds an edit made in nimboEdit and the result written over it holds none
+// (an adjusted result calculated again, the calculation then kept): a save never writes over an adjustment.
+// Where the project had a result of its own in this run and another stands there now, the notice says whose,
+// or why it cannot be told.
 struct Copy_Plan {
     enum class Action {
         None,       // no copy beside the project, and none is written
@@ -30,8 +32,10 @@ struct Copy_Plan {
     };
     Action action = Action::None;
     std::filesystem::path copy;  // the copy's path (Write: its own name; else as found, in any letter case)
-    // Write: a copy not the project's that stands there first, set aside before the own result is written.
+    // Write: a copy not the project's, or its own that holds an edit the own result does not, that stands there
+    // first, set aside before the own result is written; and which of the two it is.
     std::optional<std::filesystem::path> aside_first;
+    bool aside_edited = false;
     std::string bytes;
     Result_Copy_Note note;  // what the project file notes
     std::string why_not;    // why the data folder's result is not copied (a notice)

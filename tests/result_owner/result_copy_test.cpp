@@ -413,7 +413,7 @@ TEST(ResultCopy, TheNoteOfTheCopyReadsBackAsWritten) {
     }
     g->Project_Header.Header_Texts[10] = "RESULTCOPY:4:" + common::Digest_Text(common::Digest_Of("copy"));
     EXPECT_EQ(owner::Copy_Note_Of(*g), owner::Copy_Note_For("copy"));
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("RESULTCOPY:4"), "RESULTCOPY:4:" + common::Digest_Text(entries) + ":EDITED:E",
           "RESULTCOPY:4:" + common::Digest_Text(entries) + ":MAYBE", std::string("業務")}) {
         g->Project_Header.Header_Texts[10] = text;

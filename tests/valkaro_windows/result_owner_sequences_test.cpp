@@ -243,36 +243,42 @@ TEST(ResultStamp, ASaveStoppedBeforeItsCopyLeavesTheAdjustmentTheProjects) {
         }
 }
 
-// P saved with its adjustment (its copy holds it), then 計算表示 > 再度計算 > はい, and Valkaro killed: the
-// data folder holds the calculation as it stands, not adjusted. Opening P again asks, naming the adjustment
-// the copy holds, and Return puts the copy back; 終了 then saves the adjusted result, not the calculation over
-// it. (The question kept the calculation by default and never named the adjustment, and 終了 wrote the
-// calculation over the adjusted copy.)
+// P calculated, adjusted in nimboEdit and saved (its copy holds the adjustment), then 計算表示 > 再度計算 > はい,
+// and Valkaro killed: the data folder holds the calculation as it stands, not adjusted; Valkaro started again.
+// `adjusted`: the copy's bytes.
+void Adjusted_Saved_Then_Calculated_Again_And_Killed(Valkaro_And_Editor& v, Statement type, std::string& adjusted) {
+    ASSERT_NO_FATAL_FAILURE(v.Open(type));
+    v.Calculate();
+    if (type == Statement::Detail) {
+        ASSERT_TRUE(v.Editor_Listening());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("100000"));
+    }
+    ASSERT_TRUE(v.Save());
+    adjusted = test_support::Read_Bytes(v.copy);
+    ASSERT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, Typed_Adjustment);
+    v.Install_Editor(NIMBO_EDIT);
+    v.answers.yes_no = {true};
+    v.w->Toolbar_Calc();
+    v.answers.yes_no.clear();
+    if (type == Statement::Detail) {
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+    }
+    ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 0);
+    v.End({});
+    v.Start();
+}
+
+// After that kill, opening P asks, naming the adjustment the copy holds, and Return puts the copy back; 終了
+// then saves the adjusted result, not the calculation over it. (The question kept the calculation by default
+// and never named the adjustment, and 終了 wrote the calculation over the adjusted copy.)
 TEST(ResultStamp, AQuestionThatCouldLoseTheCopysAdjustmentNamesItAndKeepsIt) {
     for (const Statement type : {Statement::Summary, Statement::Detail}) {
         SCOPED_TRACE(Case_Name(type, false));
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
-        ASSERT_NO_FATAL_FAILURE(v.Open(type));
-        v.Calculate();
-        if (type == Statement::Detail) {
-            ASSERT_TRUE(v.Editor_Listening());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("100000"));
-        }
-        ASSERT_TRUE(v.Save());
-        const std::string adjusted = test_support::Read_Bytes(v.copy);
-        ASSERT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, Typed_Adjustment);
-        v.Install_Editor(NIMBO_EDIT);
-        v.answers.yes_no = {true};
-        v.w->Toolbar_Calc();
-        v.answers.yes_no.clear();
-        if (type == Statement::Detail) {
-            ASSERT_TRUE(v.Editor_Listening());
-            ASSERT_TRUE(v.w->Editor_Check(0.2f));
-        }
-        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 0);
-        v.End({});
-        v.Start();
+        std::string adjusted;
+        ASSERT_NO_FATAL_FAILURE(Adjusted_Saved_Then_Calculated_Again_And_Killed(v, type, adjusted));
 
         v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
         {
@@ -287,6 +293,44 @@ TEST(ResultStamp, AQuestionThatCouldLoseTheCopysAdjustmentNamesItAndKeepsIt) {
         v.Restart(v.project);
         EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
     }
+}
+
+// After that kill, the calculation kept: opened by the toolbar's 開く (which puts no copy back and asks
+// nothing), or by the menu's with the question answered はい. The save puts the calculation beside P and keeps
+// the adjusted copy under a name of its own, saying so. (The save wrote the calculation over the adjusted
+// copy, the toolbar's way without a word.)
+TEST(ResultStamp, ASaveNeverWritesACalculationOverTheAdjustedCopy) {
+    for (const Statement type : {Statement::Summary, Statement::Detail})
+        for (const bool toolbar : {false, true}) {
+            SCOPED_TRACE(Case_Name(type, toolbar));
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            std::string adjusted;
+            ASSERT_NO_FATAL_FAILURE(Adjusted_Saved_Then_Calculated_Again_And_Killed(v, type, adjusted));
+            const std::string calculated = test_support::Read_Bytes(v.result);
+            if (toolbar) {
+                v.Open_By_Toolbar(type, v.project);
+                EXPECT_TRUE(v.answers.asked.empty());
+            } else {
+                v.answers.yes_no = {true};
+                ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                EXPECT_EQ(v.answers.asked.size(), 1u);
+            }
+            EXPECT_EQ(test_support::Read_Bytes(v.result), calculated);
+            v.answers.messages.clear();
+            ASSERT_TRUE(v.Save());
+            EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
+            EXPECT_EQ(test_support::Read_Bytes(Aside(v.copy)), adjusted);
+            const std::vector<QString> notices = v.Notices();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_TRUE(notices[0].contains("nimboEdit で編集した内容")) << notices[0].toStdString();
+            EXPECT_TRUE(notices[0].contains(QString::fromStdString(Aside(v.copy).string())));
+            // Opened again, P takes its calculation back and asks nothing; the adjusted copy stays.
+            v.Restart({});
+            ASSERT_NO_FATAL_FAILURE(v.Open(type));
+            EXPECT_TRUE(v.answers.asked.empty());
+            EXPECT_EQ(test_support::Read_Bytes(v.result), calculated);
+            EXPECT_EQ(test_support::Read_Bytes(Aside(v.copy)), adjusted);
+        }
 }
 
 // The water sample calculated and saved, then opened again (its copy comes back) and a length of 開削 typed
