@@ -122,6 +122,11 @@ std::optional<owner::Run_Put> Run_And_Report(Global_Block& g, Command_Host& host
         for (const std::string& t : run.unchosen_lists) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.factors_priced_as_one.empty()) {
+        std::string text(Factors_Priced_As_One_Heading);
+        for (const std::string& t : run.factors_priced_as_one) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (!run.result_notice.empty()) host.Message(run.result_notice, Calc_Title);
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {

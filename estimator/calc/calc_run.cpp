@@ -196,6 +196,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
     result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;
     result.unchosen_lists = g.Calc_Run_Notes.Unchosen_Lists;
+    result.factors_priced_as_one = g.Calc_Run_Notes.Factors_Priced_As_One;
     result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
     return result;
 }

@@ -112,6 +112,8 @@ struct Calc_Run_Result {
     // Entries priced with a list of a ticked item left unchosen, each with the list and what it took
     // (Calc_Run_Notes.Unchosen_Lists).
     std::vector<std::string> unchosen_lists;
+    // Entries whose correction factor came to 0 and was priced at 1 (Calc_Run_Notes.Factors_Priced_As_One).
+    std::vector<std::string> factors_priced_as_one;
     bool entry_write_failed = false;  // an entry could not be appended
     std::string generator_failure;    // the generator that ended the run early, and why
 };
@@ -168,6 +170,11 @@ std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::
 // The calculation's heading of them: it went on with the other items.
 inline constexpr std::string_view Missing_Tables_Heading =
     "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
+// The calculation's heading of the entries whose correction factor came to 0 (Factors_Priced_As_One), priced
+// at 1 as the engines take it.
+inline constexpr std::string_view Factors_Priced_As_One_Heading =
+    "次の項目は、補正係数が 0（小数第 2 位までで 0 のものを含む）のため、補正係数 1 として計算しました。"
+    "補正する場合は、入力画面で 0 以外の補正を入力してから計算し直してください。";
 // What the calculation says of the rows whose quantity priced nothing for want of work items
 // (Calc_Run_Notes.Rows_Without_Work) and of the headings ticked with a quantity under which nothing is priced
 // (Calc_Run_Notes.Headings_Without_Items): each list after its heading, one a line; none for an empty list.

@@ -22,15 +22,30 @@ double Round_Factor(const Global_Block& g) {
     return g.Round_Digits_Setting == 1000 ? 1000 : 100;
 }
 
+namespace {
+double Two_Places(double factor) {
+    return Floor_Cut(100 * factor + 0.500001) / 100;
+}
+}  // namespace
+
+bool Factor_Taken_As_One(double factor) {
+    return factor == 0 || (factor != 1 && Two_Places(factor) == 0);
+}
+
 double Normalise_Factor(Global_Block& g) {
     double& v = g.Calc_Item.Value_48;
-    if (v == 0) {
+    if (Factor_Taken_As_One(v))
         v = 1;
-    } else if (v != 1) {
-        const double rounded = Floor_Cut(100 * v + 0.500001) / 100;
-        v = rounded == 0 ? 1 : rounded;
-    }
+    else if (v != 1)
+        v = Two_Places(v);
     return v;
+}
+
+void Note_Factor_Priced_As_One(Global_Block& g, double factor) {
+    if (!Factor_Taken_As_One(factor)) return;
+    auto& list = g.Calc_Run_Notes.Factors_Priced_As_One;
+    const std::string text = Entry_Name(g.Calc_Item) + ": 補正係数 " + common::Plain_Number_Text(factor);
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
 }
 
 bool Standard_Figures(const Global_Block& g) {
@@ -176,6 +191,10 @@ void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
     }
     for (const std::string& text : held.Unpriced_Entries) Note_Unpriced_Entry(g, text);
     for (const std::string& text : held.Unpriced_Codes) Note_Unpriced_Code(g, text);
+    for (const std::string& text : held.Factors_Priced_As_One) {
+        auto& told = g.Calc_Run_Notes.Factors_Priced_As_One;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
     for (const std::string& code : held.Missing_Classes) Note_Missing_Class(g, code);
     for (const std::string& text : held.Unchosen_Lists) {
         auto& told = g.Calc_Run_Notes.Unchosen_Lists;

@@ -91,6 +91,13 @@ double Round_Factor(const Global_Block& g);
 // priced at nothing by a factor too small to show.
 double Normalise_Factor(Global_Block& g);
 
+// Whether Normalise_Factor takes `factor` as 1 where it is not: 0, or a factor that rounds to 0.
+bool Factor_Taken_As_One(double factor);
+
+// Notes the entry Calc_Item holds (Entry_Name) as one whose correction factor `factor` came to 0 and is priced
+// at 1, once per run, for the message at the end of the run; nothing for any other factor.
+void Note_Factor_Priced_As_One(Global_Block& g, double factor);
+
 // Whether the summary type shows standard figures: option 13 on without actual figures (option 1). Its
 // lines show the table's figures unfactored and the closing applies the factor once, to the block, by the
 // rate written negated. Actual figures put the factor into the lines' quantities already, so with both

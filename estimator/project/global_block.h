@@ -541,6 +541,9 @@ struct Calc_Run_Notes_Record {
     // Those of them that priced nothing, the table the list chose not being there or not read: a computation
     // that needs every table (the surveying travel form's) stops at them as at a table missing.
     std::vector<std::string> Unchosen_Unread;
+    // Entries whose correction factor comes to 0 (a correction of 0 typed, or so small it rounds to 0 at two
+    // places), which the engines price at 1: each told once, so no factor is priced that nobody typed.
+    std::vector<std::string> Factors_Priced_As_One;
     std::int16_t Result_Write_Failed = 0;  // 1: an entry or the header could not be written
 };
 

@@ -225,7 +225,9 @@ TEST(NumberBox, AFigureTheWindowsRuleRefusesStopsAsATextThatIsNoNumber) {
         EXPECT_EQ(d.stored, stored);
         EXPECT_EQ(d.refusals,
                   c.told ? std::vector<QString>{QString::fromUtf8(c.told)} : std::vector<QString>{});
-        if (c.told && c.way != Way::Tab) EXPECT_EQ(QApplication::focusWidget(), d.box);
+        if (c.told && c.way != Way::Tab) {
+            EXPECT_EQ(QApplication::focusWidget(), d.box);
+        }
     }
     Number_Dialog d;
     Refuse_Figures(d.box, [](double, const QString&) { return QString("refused"); });

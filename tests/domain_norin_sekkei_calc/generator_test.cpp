@@ -870,6 +870,63 @@ TEST(Norin_Henka, WorkVolumeFactorsOverTheirBreakpoints) {
     for (const Row& r : rows) EXPECT_NEAR(r.f(r.x), r.want, 1e-12) << r.name;
 }
 
+// A correction typed on a step of each block that takes one: one that brings the factor to 0 (a 0 an earlier
+// version stored, or one too small to show at two places) is priced at 1 as the engines take it, and the run
+// names the entry; any other correction is priced as typed and nothing is said.
+TEST_F(Norin_Generator_Test, ACorrectionThatBringsTheFactorTo0IsNamedAsPricedAt1) {
+    struct Block {
+        const char* name;
+        std::function<void(Global_Block&, double)> set;
+    };
+    const Block blocks[] = {
+        {"upland concept step 27",
+         [](Global_Block& g, double by) {
+             Neutral(g.NSEKI_KANGAI_1.D2);
+             g.NSEKI_KANGAI_1.I1[27] = 1, g.NSEKI_KANGAI_1.D1[27] = 120, g.NSEKI_KANGAI_1.D2[27] = by;
+         }},
+        {"upland newer detailed position 28",
+         [](Global_Block& g, double by) {
+             auto& r = g.NSEKI_KANGAI21;
+             for (double& v : r.D2) v = 1;
+             r.I1[32] = 1, r.D1[28] = 15, r.D2[28] = by;
+         }},
+        {"consolidation basic step 53",
+         [](Global_Block& g, double by) {
+             auto& r = g.NSEKI_HOJYOU;
+             for (double& v : r.D2) v = 1;
+             r.I1[53] = 1, r.D1[53] = 20, r.D1[54] = 150, r.D2[53] = by;
+         }},
+        {"consolidation detailed position 29",
+         [](Global_Block& g, double by) {
+             auto& r = g.NSEKI_HOJYOU1_2;
+             for (double& v : r.D2) v = 1;
+             r.I1[22] = 1, r.D1[22] = 3, r.D2[22] = by;
+         }},
+    };
+    const struct {
+        double by;
+        const char* told;  // nullptr: nothing
+    } corrections[] = {{0, "補正係数 0"}, {0.001, "補正係数 0"}, {0.8, nullptr}};
+    for (const Block& b : blocks)
+        for (const auto& c : corrections) {
+            SCOPED_TRACE(std::string(b.name) + ", correction " + std::to_string(c.by));
+            SetUp();
+            b.set(*g, c.by);
+            const std::vector<Call>& calls = Run();
+            ASSERT_EQ(calls.size(), 1u);
+            const std::vector<std::string>& told = g->Calc_Run_Notes.Factors_Priced_As_One;
+            if (!c.told) {
+                EXPECT_TRUE(told.empty()) << told.front();
+                EXPECT_NE(calls[0].factor, 0);
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_TRUE(told[0].starts_with("設計業務 ")) << told[0];
+            EXPECT_NE(told[0].find(calls[0].title), std::string::npos) << told[0];
+            EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+        }
+}
+
 // A quantity that cannot be priced makes no entry, adds nothing to the design overhead and is named with its
 // form after the run.
 TEST_F(Norin_Generator_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {

@@ -1121,6 +1121,29 @@ TEST_F(Command_Test, RefusedQuantitiesAndRatesAndMaterialsWithoutAPriceAreToldOn
             "10ｍ× 2箇所」: コアチューブ 材料コードがありません"}));
 }
 
+// An entry whose correction factor came to 0, priced at 1, is told after the run once, with its factor.
+TEST_F(Command_Test, AFactorPricedAt1ForComingTo0IsToldOnceAtTheEnd) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        for (const double factor : {0.0, 0.0, 0.8, 1.0}) {
+            gb.Calc_Item.Domain_Name = "設計業務";
+            gb.Calc_Item.Row_Name = "ほ場整備　基本設計";
+            gb.Calc_Item.Sheet_Title = "現地踏査";
+            Note_Factor_Priced_As_One(gb, factor);
+        }
+        gb.Calc_Item.Sheet_Title = "照査";
+        Note_Factor_Priced_As_One(gb, 0.001);
+    });
+    Main_calc_Click(*g, host);
+    std::vector<std::string> told;
+    for (const auto& e : host.events)
+        if (e.starts_with("message:次の")) told.push_back(e);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "message:次の項目は、補正係数が 0（小数第 2 位までで 0 のものを含む）のため、補正係数 1 "
+                        "として計算しました。補正する場合は、入力画面で 0 以外の補正を入力してから計算し直して"
+                        "ください。\n設計業務 ほ場整備　基本設計「現地踏査」: 補正係数 0\n設計業務 ほ場整備　"
+                        "基本設計「照査」: 補正係数 0.001"}));
+}
+
 // What priced nothing is told after the run in messages of its own kinds, each once: a table not read with
 // the entries it left out under it, the rows whose quantity found no work item, the headings ticked with a
 // quantity and nothing under them.

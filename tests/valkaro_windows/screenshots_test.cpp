@@ -1010,3 +1010,29 @@ TEST(ValkaroScreenshots, AZeroFactorTypedIsRefusedAndAFormBesideTheHeaderKeepsIt
     EXPECT_EQ(s.w->New_Form()->Text1(0)->text(), "サンプル農林測量業務");
     Save(s.w.get(), "valkaro_conditions_beside_the_header.png");
 }
+
+// The agricultural survey sample with the correction of a ticked consolidation step stored as 0, as an earlier
+// version let it be typed: 計算表示 prices the step at 1 and names it after the run with its factor.
+TEST(ValkaroScreenshots, ACorrectionStoredAs0IsNamedAfterTheCalculation) {
+    Session s;
+    s.Open_Sample("サンプル農林測量.ork");
+    auto& r = s.g->NSEKI_HOJYOU;
+    int step = 0;
+    for (int k = 1; k <= 52 && step == 0; ++k)
+        if (r.I1[static_cast<std::size_t>(k)] == 1 && r.D1[static_cast<std::size_t>(k)] != 0) step = k;
+    ASSERT_NE(step, 0);
+    r.D2[static_cast<std::size_t>(step)] = 0;
+    s.answers.messages.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.answers.yes_no.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.contains("補正係数が 0"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    EXPECT_EQ(std::count_if(s.answers.messages.begin(), s.answers.messages.end(),
+                            [](const QString& m) { return m.contains("補正係数 0"); }),
+              1);
+    const QString text = *told;
+    Save_Box("valkaro_factor_priced_as_one.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
+}

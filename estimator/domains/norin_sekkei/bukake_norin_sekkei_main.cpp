@@ -91,6 +91,8 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
     bool written = false;
     if (calc::Entry_Quantity_Priced(g, form)) {
         ++calc::Item_Number(g);
+        // A correction of 0 (an earlier version's file, or one too small to show) is priced at 1: said.
+        calc::Note_Factor_Priced_As_One(g, e.factor);
         c.Value_48 = e.factor;
         written = engine.Buka_Calc(g);
         // An entry the engine could not write leaves nothing of itself for the next one and adds nothing.
