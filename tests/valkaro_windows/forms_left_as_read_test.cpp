@@ -68,6 +68,8 @@ std::optional<double> Number_Of(const std::string& line) {
 // leaves in a new project, the figures and ticks it shows before anything is typed (its boxes' own texts,
 // its ticks set at the start: above 0) and none chosen (-1) for a list it shows without a choice.
 std::string Changes(const std::string& before, const std::string& after, const std::string& sample) {
+    // Most forms change nothing: the texts alone say so, without taking them apart.
+    if (before == after) return "";
     const std::vector<std::string> a = Lines(before), b = Lines(after), s = Lines(sample);
     if (a.size() != b.size() || a.size() != s.size())
         return "the file has " + std::to_string(b.size()) + " lines, not " + std::to_string(a.size());
@@ -114,6 +116,7 @@ std::string Notes(const valkaro::calc::Calc_Run_Result& r) {
     add("unpriced entry", r.unpriced_entries);
     add("unpriced code", r.unpriced_codes);
     add("unchosen list", r.unchosen_lists);
+    add("factor priced as one", r.factors_priced_as_one);
     if (!r.generator_failure.empty()) out += "generator failure: " + r.generator_failure + "\n";
     return out;
 }
